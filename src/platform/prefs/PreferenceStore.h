@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The key-value store where the game keeps everything it remembers between runs: integers, reals and
+// strings (the stored documents are strings of JSON).
+//
+// Type rule: a key holds one value of one type. Any set replaces both the value and its type. A get of
+// another type than the stored one returns the default given, as if the key held nothing of that type;
+// hasKey is still true. So getInt("Key_Sound") after setFloat("Key_Sound", 0.5f) returns its default, never
+// a converted 0.
+//
+// Keys are never deleted: the game has no call for it, and a store that only grows cannot lose a value to a
+// stray delete.
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry { std::string key; Value value; };
+
+    virtual ~PreferenceStore() = default;
+
+    // A set takes effect for every later get at once.
+    virtual void setInt(std::string_view key, int value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+
+    virtual int getInt(std::string_view key, int defaultValue = 0) const = 0;
+    virtual float getFloat(std::string_view key, float defaultValue = 0) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view defaultValue = "") const = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+
+    // Every key with its value, sorted by key (for --dump-prefs).
+    virtual std::vector<Entry> entries() const = 0;
+};
+
+}  // namespace engine
