@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The desktop store: one SQLite file. Every set is committed before it returns, so a killed process loses
+// nothing it wrote. Values are also held in memory, which is what the getters read: a write the disk
+// refuses (full, read-only) is reported and still reads back for the rest of the run.
+class SqlitePreferenceStore : public PreferenceStore {
+public:
+    using Report = std::function<void(const std::string&)>;
+
+    // Opens the store in `file`, making its folders and the file as needed. A file that is not a valid store
+    // (not SQLite, another program's database, damaged or cut short) is renamed to
+    // "<file>.corrupt-<UTC time>", never deleted, and replaced by a fresh store; `report` is told both paths.
+    // Returns null, after telling `report` why, only when no store can be had there at all (the folder
+    // cannot be made, the file cannot be opened or moved aside).
+    static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file, Report report);
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
+
+    int getInt(std::string_view key, int defaultValue = 0) const override;
+    float getFloat(std::string_view key, float defaultValue = 0) const override;
+    std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
+    bool hasKey(std::string_view key) const override;
+    std::vector<Entry> entries() const override;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    struct CloseDatabase { void operator()(sqlite3* database) const; };
+    struct FinalizeStatement { void operator()(sqlite3_stmt* statement) const; };
+    using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+private:
+    SqlitePreferenceStore(std::filesystem::path file, Report report, Database database, Statement upsert,
+                          MemoryPreferenceStore values);
+    void save(std::string_view key, PreferenceStore::Value value);
+
+    std::filesystem::path file_;
+    Report report_;
+    Database database_;   // declared before the statement: the statement is finalized first
+    Statement upsert_;
+    MemoryPreferenceStore values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,308 @@
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferencesJson.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+using engine::SqlitePreferenceStore;
+
+namespace {
+
+// A fresh folder per test, removed with everything in it afterwards.
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "lanestrike-prefs-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+// Opens a store and keeps every report it makes.
+struct OpenedStore {
+    std::vector<std::string> reports;
+    std::unique_ptr<SqlitePreferenceStore> store;
+    explicit OpenedStore(const fs::path& file)
+        : store(SqlitePreferenceStore::open(file, [this](const std::string& line) { reports.push_back(line); })) {}
+};
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<fs::path> setAsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& item : fs::directory_iterator(dir)) {
+        if (item.path().filename().string().starts_with("prefs.sqlite3.corrupt-")) found.push_back(item.path());
+    }
+    return found;
+}
+
+// Runs `body` in a child process and returns its exit code; `body` returns 0 when all its checks hold.
+int inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// The rule every store shares, checked on the in-memory store and on a SQLite store before and after a
+// reopen, so that the value types survive the file.
+TEST(PreferenceStore, AKeyHoldsOneValueOfOneType) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    auto check = [](const PreferenceStore& store) {
+        EXPECT_FALSE(store.hasKey("missing"));
+        EXPECT_EQ(store.getInt("missing", 7), 7);
+        EXPECT_EQ(store.getFloat("missing", 1.0f), 1.0f);
+        EXPECT_EQ(store.getString("missing"), "");
+        EXPECT_EQ(store.getString("missing", "none"), "none");
+
+        EXPECT_EQ(store.getInt("count"), 3);
+        EXPECT_EQ(store.getFloat("count", -1.0f), -1.0f);
+        EXPECT_EQ(store.getString("count", "x"), "x");
+        EXPECT_EQ(store.getFloat("whole"), 2.0f);
+        EXPECT_EQ(store.getInt("whole", -1), -1);
+        EXPECT_EQ(store.getString("was int"), "now text");
+        EXPECT_EQ(store.getInt("was int", -1), -1);
+        EXPECT_TRUE(store.hasKey("was int"));
+
+        const std::vector<PreferenceStore::Entry> entries = store.entries();
+        ASSERT_EQ(entries.size(), 3u);
+        EXPECT_EQ(entries[0].key, "count");
+        EXPECT_EQ(entries[0].value, PreferenceStore::Value(3));
+        EXPECT_EQ(entries[1].key, "was int");
+        EXPECT_EQ(entries[1].value, PreferenceStore::Value(std::string("now text")));
+        EXPECT_EQ(entries[2].key, "whole");
+        EXPECT_EQ(entries[2].value, PreferenceStore::Value(2.0f));
+    };
+    auto fill = [](PreferenceStore& store) {
+        store.setString("count", "three");
+        store.setInt("count", 3);
+        store.setFloat("whole", 2.0f);
+        store.setInt("was int", 9);
+        store.setString("was int", "now text");
+    };
+
+    engine::MemoryPreferenceStore memory;
+    fill(memory);
+    {
+        SCOPED_TRACE("in memory");
+        check(memory);
+    }
+    {
+        OpenedStore opened(file);
+        ASSERT_TRUE(opened.store);
+        fill(*opened.store);
+        SCOPED_TRACE("sqlite");
+        check(*opened.store);
+    }
+    OpenedStore reopened(file);
+    ASSERT_TRUE(reopened.store);
+    SCOPED_TRACE("sqlite, reopened");
+    check(*reopened.store);
+    EXPECT_TRUE(reopened.reports.empty());
+}
+
+TEST(SqlitePreferenceStore, KeepsEveryValueAcrossAReopen) {
+    TempDir dir;
+    const fs::path file = dir.path / "deep" / "er" / "prefs.sqlite3";
+    const std::string document = R"({"version":1.5,"charList":[{"id":0,"name":"K\u00e9","info":"\"quoted\""}]})";
+    const std::string big(200'000, 'x');
+    std::vector<PreferenceStore::Entry> written;
+    {
+        OpenedStore opened(file);
+        ASSERT_TRUE(opened.store);
+        PreferenceStore& store = *opened.store;
+        store.setInt("IsFirt", 0);
+        store.setInt("IsFirt", 1);
+        store.setInt("VARNO_COINS", -2147483647 - 1);
+        store.setInt("Key_Health", 2147483647);
+        store.setFloat("Key_Sound", 0.1f);
+        store.setFloat("tiny", 1e-45f);
+        store.setFloat("negative zero", -0.0f);
+        store.setString("Key_Char", document);
+        store.setString("big", big);
+        store.setString("", "empty key");
+        store.setString("empty", "");
+        store.setString(std::string("nul\0inside", 10), std::string("a\0b", 3));
+        written = store.entries();
+        EXPECT_TRUE(opened.reports.empty());
+    }
+    OpenedStore reopened(file);
+    ASSERT_TRUE(reopened.store);
+    EXPECT_TRUE(reopened.reports.empty());
+    EXPECT_EQ(reopened.store->entries().size(), written.size());
+    for (const PreferenceStore::Entry& entry : written) {
+        SCOPED_TRACE(entry.key);
+        const std::vector<PreferenceStore::Entry> now = reopened.store->entries();
+        const auto found = std::find_if(now.begin(), now.end(), [&](const auto& e) { return e.key == entry.key; });
+        ASSERT_NE(found, now.end());
+        EXPECT_EQ(found->value, entry.value);
+    }
+    EXPECT_EQ(reopened.store->getInt("IsFirt"), 1);
+    EXPECT_TRUE(std::signbit(reopened.store->getFloat("negative zero", 1.0f)));
+    EXPECT_EQ(reopened.store->getString("big"), big);
+}
+
+// Each set is committed when it returns: a process killed right after its last set loses nothing.
+TEST(SqlitePreferenceStore, AKilledWriterLosesNothing) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    constexpr int count = 300;
+    const int status = inChild([&] {
+        auto store = SqlitePreferenceStore::open(file, nullptr);
+        if (!store) return 1;
+        for (int i = 0; i < count; ++i) {
+            store->setInt("int" + std::to_string(i), i * 7);
+            store->setFloat("real" + std::to_string(i), i / 3.0f);
+            store->setString("text" + std::to_string(i), std::string(i, 'a' + i % 26));
+        }
+        kill(getpid(), SIGKILL);
+        return 2;
+    });
+    ASSERT_EQ(status, 128 + SIGKILL);
+
+    OpenedStore reopened(file);
+    ASSERT_TRUE(reopened.store);
+    EXPECT_TRUE(reopened.reports.empty());
+    const PreferenceStore& store = *reopened.store;
+    EXPECT_EQ(store.entries().size(), 3u * count);
+    for (int i = 0; i < count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.getInt("int" + std::to_string(i), -1), i * 7);
+        EXPECT_EQ(store.getFloat("real" + std::to_string(i), -1), i / 3.0f);
+        EXPECT_EQ(store.getString("text" + std::to_string(i), "?"), std::string(i, 'a' + i % 26));
+    }
+}
+
+// Whatever is found where the store should be is kept under a new name, byte for byte, and the game goes on
+// with a fresh store that works like any other.
+TEST(SqlitePreferenceStore, AFileThatIsNotAStoreIsSetAsideAndReplaced) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+
+    const fs::path made = dir.path / "made.sqlite3";
+    {
+        auto store = SqlitePreferenceStore::open(made, nullptr);
+        for (int i = 0; i < 50; ++i) store->setString("doc" + std::to_string(i), std::string(3000, 'd'));
+    }
+    const std::string whole = readFile(made);
+    sqlite3* other = nullptr;
+    sqlite3_open((dir.path / "other.db").c_str(), &other);
+    sqlite3_exec(other, "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    struct Case { const char* what; std::string bytes; const char* reason; };
+    const std::vector<Case> cases = {
+        {"plain text", "these are not the preferences you are looking for\n", "file is not a database"},
+        {"a store cut short", whole.substr(0, whole.size() / 2), "malformed"},
+        {"a damaged header", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f'), "not a database"},
+        {"another program's database", readFile(dir.path / "other.db"), "another kind of database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(file, c.bytes);
+        {
+            OpenedStore opened(file);
+            ASSERT_TRUE(opened.store);
+            const std::vector<fs::path> aside = setAsideFiles(dir.path);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(readFile(aside[0]), c.bytes);
+            ASSERT_EQ(opened.reports.size(), 1u);
+            EXPECT_NE(opened.reports[0].find(file.string() + "\""), std::string::npos) << opened.reports[0];
+            EXPECT_NE(opened.reports[0].find(aside[0].string()), std::string::npos) << opened.reports[0];
+            EXPECT_NE(opened.reports[0].find(c.reason), std::string::npos) << opened.reports[0];
+            EXPECT_TRUE(opened.store->entries().empty());
+            opened.store->setInt("IsFirt", 1);
+            fs::remove(aside[0]);
+        }
+        OpenedStore reopened(file);
+        ASSERT_TRUE(reopened.store);
+        EXPECT_TRUE(reopened.reports.empty());
+        EXPECT_EQ(reopened.store->getInt("IsFirt"), 1);
+    }
+}
+
+TEST(SqlitePreferenceStore, APlaceWhereNoStoreCanBeIsReportedNotThrown) {
+    TempDir dir;
+    writeFile(dir.path / "a file", "x");
+    fs::create_directory(dir.path / "a folder");
+    for (const fs::path& file : {dir.path / "a file" / "prefs.sqlite3", dir.path / "a folder"}) {
+        SCOPED_TRACE(file.string());
+        OpenedStore opened(file);
+        EXPECT_FALSE(opened.store);
+        ASSERT_EQ(opened.reports.size(), 1u);
+        EXPECT_NE(opened.reports[0].find(file.string()), std::string::npos) << opened.reports[0];
+    }
+}
+
+// A full disk, made real for one child process by a file size limit: the refused write is reported, reads
+// back for the rest of the run, and leaves what was stored before intact.
+TEST(SqlitePreferenceStore, ARefusedWriteIsReportedAndStillReadsBack) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    const std::string big(1 << 20, 'b');
+    const int status = inChild([&] {
+        std::vector<std::string> reports;
+        auto store = SqlitePreferenceStore::open(file, [&](const std::string& line) { reports.push_back(line); });
+        if (!store) return 1;
+        store->setInt("VARNO_COINS", 500);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 16, 1 << 16};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        store->setString("Key_Char", big);
+        if (reports.size() != 1 || reports[0].find("could not save preference \"Key_Char\"") == std::string::npos) {
+            return 3;
+        }
+        if (store->getString("Key_Char") != big || store->getInt("VARNO_COINS") != 500) return 4;
+        return 0;
+    });
+    ASSERT_EQ(status, 0);
+
+    OpenedStore reopened(file);
+    ASSERT_TRUE(reopened.store);
+    EXPECT_TRUE(reopened.reports.empty());
+    EXPECT_EQ(reopened.store->getInt("VARNO_COINS"), 500);
+    EXPECT_FALSE(reopened.store->hasKey("Key_Char"));
+}
+
+TEST(PreferenceStore, DumpsEveryKeyAsOneJsonObject) {
+    engine::MemoryPreferenceStore store;
+    store.setString("Key_Char", R"({"version":1.0})");
+    store.setFloat("Key_Sound", 0.1f);
+    store.setFloat("saiyan", 2.0f);
+    store.setInt("IsFirt", 1);
+    store.setInt("VARNO_COINS", -40);
+    EXPECT_EQ(engine::dumpPreferencesJson(store),
+              R"({"IsFirt":1,"Key_Char":"{\"version\":1.0}","Key_Sound":0.1,"VARNO_COINS":-40,"saiyan":2.0})");
+    EXPECT_EQ(engine::dumpPreferencesJson(engine::MemoryPreferenceStore{}), "{}");
+}
