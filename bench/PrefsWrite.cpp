@@ -26,8 +26,8 @@ struct BenchStore {
     BenchStore() {
         std::string pattern = (fs::temp_directory_path() / "lanestrike-bench-XXXXXX").string();
         dir = mkdtemp(pattern.data());
-        store = engine::SqlitePreferenceStore::open(dir / "prefs.sqlite3",
-                                                    [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+        store = engine::SqlitePreferenceStore::open(
+            dir / "prefs.sqlite3", [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     }
     ~BenchStore() {
         store.reset();
@@ -36,7 +36,8 @@ struct BenchStore {
 };
 
 double percentile(std::vector<double>& samples, double fraction) {
-    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
+    const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
+    const auto at = samples.begin() + rank;
     std::nth_element(samples.begin(), at, samples.end());
     return *at;
 }

@@ -21,7 +21,13 @@ constexpr int kFormat = 1;
 // Another copy of the game writing at the same moment is waited for this long, then the write is reported.
 constexpr int kBusyMilliseconds = 100;
 
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+// Built up in place: g++ 12 at -O2 takes "\"" + text + "\"" for an overlapping copy (-Wrestrict).
+std::string quoted(const fs::path& path) {
+    std::string text = "\"";
+    text += path.native();
+    text += '"';
+    return text;
+}
 
 enum class Outcome { Ready, NotAStore, Failed };
 
@@ -78,8 +84,12 @@ int loadValues(sqlite3* database, MemoryPreferenceStore& values, const fs::path&
     if (code != SQLITE_OK) return code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
-        const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
-                              static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        if (!keyText) {
+            report("preference store " + quoted(file) + " holds a value without a key; ignored");
+            continue;
+        }
+        const std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
         switch (sqlite3_column_type(row, 1)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(row, 1);
@@ -132,8 +142,8 @@ Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferen
             return fail(connection, code);
         }
     } else if (applicationId != std::to_string(kApplicationId) || format != std::to_string(kFormat)) {
-        return notAStore(connection, "another kind of database: application id " + applicationId + ", format " +
-                                         format);
+        return notAStore(connection,
+                         "another kind of database: application id " + applicationId + ", format " + format);
     }
 
     std::string check;
@@ -155,7 +165,9 @@ Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferen
                                 "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
                                 " ON CONFLICT (key) DO UPDATE SET value = excluded.value",
                                 code, SQLITE_PREPARE_PERSISTENT);
-    if (code == SQLITE_ERROR) return notAStore(connection, std::string("wrong layout: ") + sqlite3_errmsg(database));
+    if ((code & 0xff) == SQLITE_ERROR) {
+        return notAStore(connection, std::string("wrong layout: ") + sqlite3_errmsg(database));
+    }
     if (code != SQLITE_OK) return fail(connection, code);
     if ((code = loadValues(database, connection.values, file, report)) != SQLITE_OK) return fail(connection, code);
     return Outcome::Ready;
