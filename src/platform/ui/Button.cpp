@@ -1,0 +1,16 @@
+#include "platform/ui/Button.h"
+
+#include "platform/engine/Runtime.h"
+
+namespace engine::ui {
+
+bool Button::press() {
+    if (!interactable || !object().activeInHierarchy()) return false;
+    lastPressed_ = Runtime::current().clock().unscaledTime;
+    // A listener may change the listener list (or destroy this button at the end of the frame): call a copy.
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) listener();
+    return true;
+}
+
+}  // namespace engine::ui

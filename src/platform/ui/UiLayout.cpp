@@ -1,0 +1,84 @@
+#include "platform/ui/UiLayout.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+Canvas* UiLayout::canvasOf(const SceneObject& element) {
+    for (const SceneObject* o = &element; o; o = o->transform().parent())
+        if (auto* canvas = o->get<Canvas>()) return canvas;
+    return nullptr;
+}
+
+Rect UiLayout::rectOf(const SceneObject& element) {
+    if (auto* canvas = element.get<Canvas>()) return Rect{canvas->size * 0.5f, canvas->size};
+    const SceneObject* parent = element.transform().parent();
+    const Rect outer = parent ? rectOf(*parent) : Rect{Canvas::referenceSize * 0.5f, Canvas::referenceSize};
+    const Vec3 parentScale = parent ? parent->transform().lossyScale() : Vec3{1, 1, 1};
+    const Vec3 scale = element.transform().lossyScale();
+    const Vec3 local = element.transform().localPosition;
+    const auto* r = element.get<UiRect>();
+    if (!r) return Rect{outer.center + Vec2{local.x * parentScale.x, local.y * parentScale.y}, {0, 0}};
+    const Vec2 anchorPoint{outer.left() + r->anchor.x * outer.size.x, outer.bottom() + r->anchor.y * outer.size.y};
+    const Vec2 center = anchorPoint + Vec2{local.x * parentScale.x, local.y * parentScale.y};
+    Vec2 size = r->stretch ? Vec2{outer.size.x + r->size.x * parentScale.x, outer.size.y + r->size.y * parentScale.y}
+                           : Vec2{r->size.x * scale.x, r->size.y * scale.y};
+    if (r->stretch) size = {size.x * element.transform().localScale.x, size.y * element.transform().localScale.y};
+    return Rect{center, size};
+}
+
+std::vector<SceneObject*> UiLayout::drawOrder(const Runtime& runtime) {
+    std::vector<std::pair<int, SceneObject*>> roots;
+    for (SceneObject* o : runtime.sceneObjects())
+        if (auto* canvas = o->get<Canvas>(); canvas && o->activeInHierarchy()) roots.emplace_back(canvas->sortingOrder, o);
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SceneObject*> out;
+    auto walk = [&](auto& self, SceneObject& o) -> void {
+        if (!o.activeSelf()) return;
+        out.push_back(&o);
+        for (SceneObject* child : o.transform().children()) self(self, *child);
+    };
+    for (auto& [order, root] : roots) walk(walk, *root);
+    return out;
+}
+
+SceneObject* UiLayout::hitAt(const Runtime& runtime, Vec2 point) {
+    const auto order = drawOrder(runtime);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        SceneObject& o = **it;
+        const auto* image = o.get<Image>();
+        const bool target = o.get<Button>() != nullptr || (image && image->enabled && image->raycastTarget);
+        if (target && rectOf(o).contains(point)) return &o;
+    }
+    return nullptr;
+}
+
+Button* UiLayout::buttonAt(const Runtime& runtime, Vec2 point) {
+    for (SceneObject* o = hitAt(runtime, point); o; o = o->transform().parent()) {
+        if (auto* button = o->get<Button>()) return button->interactable ? button : nullptr;
+    }
+    return nullptr;
+}
+
+bool UiLayout::pressAt(const Runtime& runtime, Vec2 point) {
+    Button* button = buttonAt(runtime, point);
+    return button && button->press();
+}
+
+UiLayout::ClickResult UiLayout::clickByName(const Runtime& runtime, std::string_view name) {
+    for (SceneObject* o : runtime.sceneObjects()) {
+        if (o->name != name || !o->activeInHierarchy()) continue;
+        if (Button* button = o->get<Button>())
+            return button->press() ? ClickResult::Pressed : ClickResult::NotInteractable;
+    }
+    return ClickResult::NotFound;
+}
+
+}  // namespace engine::ui

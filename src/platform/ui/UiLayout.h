@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Runtime;
+class SceneObject;
+}
+
+namespace engine::ui {
+
+class Button;
+class Canvas;
+
+// Where user-interface elements sit, in what order they draw, and which one a press lands on.
+class UiLayout {
+public:
+    // The element's rectangle in its canvas's reference pixels (origin bottom left).
+    static Rect rectOf(const SceneObject& element);
+    // The canvas an element belongs to, or null when it is not under one.
+    static Canvas* canvasOf(const SceneObject& element);
+
+    // Every active element of every canvas, in drawing order (lower canvases first, then tree order).
+    static std::vector<SceneObject*> drawOrder(const Runtime& runtime);
+
+    // The topmost element under the point that takes presses (an image that is a press target, or a button).
+    static SceneObject* hitAt(const Runtime& runtime, Vec2 canvasPoint);
+    // The button that a press at the point would press, or null: the topmost press target must be an
+    // interactable button or inside one.
+    static Button* buttonAt(const Runtime& runtime, Vec2 canvasPoint);
+    // Presses the button under the point; says whether one was pressed.
+    static bool pressAt(const Runtime& runtime, Vec2 canvasPoint);
+
+    enum class ClickResult { Pressed, NotFound, NotInteractable };
+    // Presses the button on the active object of that name, as a tap on it would.
+    static ClickResult clickByName(const Runtime& runtime, std::string_view name);
+};
+
+}  // namespace engine::ui
