@@ -1,0 +1,197 @@
+#include "platform/sdl/MixerAudioDevice.h"
+
+#include "platform/engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr int firstChannels = 16;
+// Far more than the game ever mixes; a runaway caller is cut off here rather than eating memory.
+constexpr int maxChannels = 256;
+
+bool audible(const ClipHandle& clip) { return clip && !clip->samples.empty(); }
+
+int mixerVolume(float volume) {
+    if (!(volume > 0)) return 0;   // also catches NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void MixerAudioDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+
+MixerAudioDevice::MixerAudioDevice(bool dummyDriver, Reporter report) : report_(std::move(report)) {
+    if (!report_) report_ = [](const std::string& message) { logWarning(message); };
+    if (dummyDriver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        report_(std::string("audio: no sound output (") + SDL_GetError() + "); the game runs without sound");
+        return;
+    }
+    // Mono: every clip is mono, and half the bytes of stereo per converted clip. SDL spreads it over the
+    // speakers the device has.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+        report_(std::string("audio: could not open the sound device (") + Mix_GetError() +
+                "); the game runs without sound");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(firstChannels)));
+}
+
+MixerAudioDevice::~MixerAudioDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioDevice::chunkFor(const ClipHandle& clip) {
+    if (const auto found = chunks_.find(clip.get()); found != chunks_.end()) return found->second.chunk.get();
+    Chunk& entry = chunks_[clip.get()];
+    entry.clip = clip;   // a clip that cannot be converted keeps an empty entry, so it is reported once
+
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const auto cannotConvert = [&] {
+        report_("audio: clip \"" + clip->name + "\" cannot be converted for the mixer (" + SDL_GetError() +
+                "); it stays silent");
+        entry.bytes = {};
+        return nullptr;
+    };
+    // SDL_AudioCVT rather than SDL_AudioStream: the stream's resampler (SDL 2.26) drops its last block on a
+    // flush, so a clip at another rate would come out short.
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels),
+                          frequency) < 0) {
+        return cannotConvert();
+    }
+    cvt.len = static_cast<int>(clip->samples.size() * sizeof(float));
+    entry.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(entry.bytes.data(), clip->samples.data(), static_cast<std::size_t>(cvt.len));
+    cvt.buf = entry.bytes.data();
+    if (SDL_ConvertAudio(&cvt) != 0) return cannotConvert();
+    entry.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    entry.bytes.shrink_to_fit();   // the conversion needed room to work in; the chunk does not
+    entry.chunk.reset(Mix_QuickLoad_RAW(entry.bytes.data(), static_cast<Uint32>(entry.bytes.size())));
+    return entry.chunk.get();
+}
+
+int MixerAudioDevice::freeChannel() {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (!c.used || (!c.main && Mix_Playing(static_cast<int>(i)) == 0)) return static_cast<int>(i);
+    }
+    const int have = static_cast<int>(channels_.size());
+    if (have >= maxChannels) return -1;
+    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(std::min(have * 2, maxChannels))));
+    return static_cast<int>(channels_.size()) > have ? have : -1;
+}
+
+void MixerAudioDevice::applyVolume(int channel) {
+    const Channel& c = channels_[static_cast<std::size_t>(channel)];
+    const auto s = sources_.find(c.source);
+    const float sourceVolume = s == sources_.end() ? 1.0f : s->second.volume;
+    Mix_Volume(channel, mixerVolume(c.main ? sourceVolume : sourceVolume * c.scale));
+}
+
+void MixerAudioDevice::start(int channel, Mix_Chunk* chunk, bool loop) {
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return;
+    if (suspended_) Mix_Pause(channel);   // out of focus: it waits with everything else for resumeAll
+}
+
+void MixerAudioDevice::play(AudioSourceId id, ClipHandle clip, bool loop, float volume) {
+    if (!open_ || !audible(clip)) return;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    Source& source = sources_[id];
+    if (source.channel < 0) {
+        source.channel = freeChannel();
+        if (source.channel < 0) return;
+        channels_[static_cast<std::size_t>(source.channel)] = {.used = true, .main = true, .source = id};
+    }
+    source.volume = volume;
+    source.state = State::Playing;
+    start(source.channel, chunk, loop);
+}
+
+void MixerAudioDevice::pause(AudioSourceId id) {
+    const auto s = sources_.find(id);
+    if (s == sources_.end() || s->second.state != State::Playing) return;
+    s->second.state = State::Paused;
+    Mix_Pause(s->second.channel);
+}
+
+void MixerAudioDevice::resume(AudioSourceId id) {
+    const auto s = sources_.find(id);
+    if (s == sources_.end() || s->second.state != State::Paused) return;
+    s->second.state = State::Playing;
+    if (!suspended_) Mix_Resume(s->second.channel);
+}
+
+void MixerAudioDevice::stop(AudioSourceId id) {
+    const auto s = sources_.find(id);
+    if (s == sources_.end()) return;
+    Source& source = s->second;
+    if (source.channel >= 0) {
+        Mix_HaltChannel(source.channel);
+        channels_[static_cast<std::size_t>(source.channel)] = {};   // a stopped source gives its channel back
+        source.channel = -1;
+    }
+    source.state = State::Stopped;
+}
+
+void MixerAudioDevice::playOneShot(AudioSourceId id, ClipHandle clip, float volumeScale) {
+    if (!open_ || !audible(clip)) return;
+    Mix_Chunk* chunk = chunkFor(clip);
+    if (!chunk) return;
+    const int channel = freeChannel();
+    if (channel < 0) return;
+    channels_[static_cast<std::size_t>(channel)] = {.used = true, .main = false, .source = id, .scale = volumeScale};
+    start(channel, chunk, false);
+}
+
+void MixerAudioDevice::setVolume(AudioSourceId id, float volume) {
+    sources_[id].volume = volume;
+    if (!open_) return;
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        if (channels_[i].used && channels_[i].source == id) applyVolume(static_cast<int>(i));
+    }
+}
+
+bool MixerAudioDevice::isPlaying(AudioSourceId id) const {
+    const auto s = sources_.find(id);
+    if (!open_ || suspended_ || s == sources_.end() || s->second.state != State::Playing) return false;
+    return Mix_Playing(s->second.channel) != 0 && Mix_Paused(s->second.channel) == 0;
+}
+
+void MixerAudioDevice::pauseAll() {
+    suspended_ = true;
+    if (open_) Mix_Pause(-1);
+}
+
+void MixerAudioDevice::resumeAll() {
+    suspended_ = false;
+    if (!open_) return;
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        const Channel& c = channels_[i];
+        if (!c.used) continue;
+        // A source paused on its own stays paused: only what the lost focus held comes back.
+        if (c.main && sources_.at(c.source).state != State::Playing) continue;
+        Mix_Resume(static_cast<int>(i));
+    }
+}
+
+}  // namespace engine
