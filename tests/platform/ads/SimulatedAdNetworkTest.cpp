@@ -247,7 +247,7 @@ TEST(SimulatedAds, VideoNetworkAnswersEveryShowExactlyOnce) {
         ads.seconds(5);
         ads.network.close();
         ads.seconds(10);
-        EXPECT_EQ(ads.results, std::vector<ShowResult>{c.result}) << toString(ads.results.front());
+        EXPECT_EQ(ads.results, std::vector<ShowResult>{c.result});
         EXPECT_EQ(ready, c.initialise && c.waitBeforeShow >= 1);
     }
 }
