@@ -2,6 +2,7 @@
 
 #include "content/art/HeroArt.h"
 #include "content/art/Svg.h"
+#include "content/art/WorldArt.h"
 
 #include <iostream>
 
@@ -28,6 +29,7 @@ ArtLibrary::ArtLibrary(Reporter report) : standIn_(makeStandIn()), report_(std::
     made.reserve(1024);
     made.push_back(standIn_);
     HeroArt::addTo(made);
+    WorldArt::addTo(made);
     names_.reserve(made.size());
     for (engine::Sprite& sprite : made) {
         names_.push_back(sprite.name());
