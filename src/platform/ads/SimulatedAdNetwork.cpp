@@ -259,8 +259,9 @@ private:
         AdError error;
     };
 
-    // The answer to a load that has come due, or nothing while it is not due.
-    std::optional<Answered> answer(Load& load, std::string_view unitId, std::string_view format) {
+    // The answer to a load that has come due, or nothing while it is not due. Failures of the ad units are
+    // reported; the video network's own stock (no format) restocks quietly.
+    std::optional<Answered> answer(Load& load, std::string_view unitId, std::string_view format = {}) {
         if (!load.dueAt || *load.dueAt > now_ + timeSlack) return std::nullopt;
         load.dueAt.reset();
         auto failure = loadFailure(unitId);
@@ -270,7 +271,8 @@ private:
             filled.filled = true;
             return filled;
         }
-        say("ads: " + std::string(format) + " " + AdSettings::masked(unitId) + " failed to load: " + *failure);
+        if (!format.empty())
+            say("ads: " + std::string(format) + " " + AdSettings::masked(unitId) + " failed to load: " + *failure);
         Answered failed;
         failed.error.message = std::move(*failure);
         return failed;
@@ -301,7 +303,7 @@ private:
                 queue_.post([this, e = a->error] { video_.onAdFailedToLoad.raise(e); });
         }
         // The video network keeps a video in stock: a failed fill simply tries again.
-        if (const auto a = answer(fill_, "video-network-fill", "video"); a && !a->filled) fill_ = startLoad();
+        if (const auto a = answer(fill_, "video-network-stock"); a && !a->filled) fill_ = startLoad();
     }
 
     void advanceScreen(double step) {
