@@ -36,40 +36,45 @@ Collider::~Collider() {
 
 const std::string& Collider::tag() const { return object().tag; }
 
-void BoxCollider::addShapeTo(b2Body& body, float scaleX, float scaleY) const {
-    b2PolygonShape shape;
-    shape.SetAsBox(std::max(0.001f, size.x * std::fabs(scaleX) / 2), std::max(0.001f, size.y * std::fabs(scaleY) / 2),
-                   b2Vec2(offset.x * scaleX, offset.y * scaleY), 0);
+namespace {
+void addSensor(b2Body& body, const b2Shape& shape, const Collider& owner) {
     b2FixtureDef def;
     def.shape = &shape;
     def.isSensor = true;
     def.density = 1;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&owner);
     body.CreateFixture(&def);
 }
 
+void setBox(b2PolygonShape& shape, Vec2 size, Vec2 offset, float scaleX, float scaleY) {
+    shape.SetAsBox(std::max(0.001f, size.x * std::fabs(scaleX) / 2), std::max(0.001f, size.y * std::fabs(scaleY) / 2),
+                   b2Vec2(offset.x * scaleX, offset.y * scaleY), 0);
+}
+
+void setCircle(b2CircleShape& shape, float radius, Vec2 offset, float scaleX, float scaleY) {
+    shape.m_radius = std::max(0.001f, radius * std::max(std::fabs(scaleX), std::fabs(scaleY)));
+    shape.m_p.Set(offset.x * scaleX, offset.y * scaleY);
+}
+}  // namespace
+
+void BoxCollider::addShapeTo(b2Body& body, float scaleX, float scaleY) const {
+    b2PolygonShape shape;
+    setBox(shape, size, offset, scaleX, scaleY);
+    addSensor(body, shape, *this);
+}
+
 void BoxCollider::resizeShape(b2Body& body, float scaleX, float scaleY) const {
-    auto* shape = static_cast<b2PolygonShape*>(body.GetFixtureList()->GetShape());
-    shape->SetAsBox(std::max(0.001f, size.x * std::fabs(scaleX) / 2), std::max(0.001f, size.y * std::fabs(scaleY) / 2),
-                    b2Vec2(offset.x * scaleX, offset.y * scaleY), 0);
+    setBox(*static_cast<b2PolygonShape*>(body.GetFixtureList()->GetShape()), size, offset, scaleX, scaleY);
 }
 
 void CircleCollider::addShapeTo(b2Body& body, float scaleX, float scaleY) const {
     b2CircleShape shape;
-    shape.m_radius = std::max(0.001f, radius * std::max(std::fabs(scaleX), std::fabs(scaleY)));
-    shape.m_p.Set(offset.x * scaleX, offset.y * scaleY);
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.isSensor = true;
-    def.density = 1;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    body.CreateFixture(&def);
+    setCircle(shape, radius, offset, scaleX, scaleY);
+    addSensor(body, shape, *this);
 }
 
 void CircleCollider::resizeShape(b2Body& body, float scaleX, float scaleY) const {
-    auto* shape = static_cast<b2CircleShape*>(body.GetFixtureList()->GetShape());
-    shape->m_radius = std::max(0.001f, radius * std::max(std::fabs(scaleX), std::fabs(scaleY)));
-    shape->m_p.Set(offset.x * scaleX, offset.y * scaleY);
+    setCircle(*static_cast<b2CircleShape*>(body.GetFixtureList()->GetShape()), radius, offset, scaleX, scaleY);
 }
 
 void Rigidbody::addImpulse(Vec2 impulse) {
