@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -48,17 +49,6 @@ float blep(double t, double dt) {
     return 0;
 }
 
-float envelopeLevel(const Envelope& e, float t, float held) {
-    const auto whileHeld = [&](float u) {
-        if (u < e.attack) return u / e.attack;
-        if (u < e.attack + e.decay) return 1 - (1 - e.sustain) * (u - e.attack) / e.decay;
-        return e.sustain;
-    };
-    if (t < held) return whileHeld(t);
-    if (e.release <= 0) return 0;
-    return std::max(0.0f, whileHeld(held) * (1 - (t - held) / e.release));
-}
-
 Envelope sanitized(Envelope e) {
     e.attack = std::max(0.0f, e.attack);
     e.decay = std::max(0.0f, e.decay);
@@ -89,61 +79,116 @@ private:
     std::uint32_t state_;
 };
 
+// The oscillators: each gives the wave at a phase in [0, 1), `inc` being the phase step per sample.
+struct SineWave {
+    float operator()(double phase, double) const { return sine(phase); }
+};
+struct SquareWave {
+    double duty;
+    float offset = static_cast<float>(2 * duty - 1);
+    float operator()(double phase, double inc) const {
+        double falling = phase - duty;
+        if (falling < 0) falling += 1;
+        // Shifted so that a narrow pulse averages zero like a square does: no offset to thump on and off.
+        return (phase < duty ? 1.0f : -1.0f) - offset + blep(phase, inc) - blep(falling, inc);
+    }
+};
+struct SawWave {
+    float operator()(double phase, double inc) const { return static_cast<float>(2 * phase - 1) - blep(phase, inc); }
+};
+struct TriangleWave {
+    float operator()(double phase, double) const { return static_cast<float>(1 - 4 * std::abs(phase - 0.5)); }
+};
+// Holds a random value for half a cycle, then picks the next.
+struct NoiseWave {
+    Noise noise;
+    float value = noise.next();
+    double clock = 0;
+    float operator()(double, double inc) {
+        clock += 2 * inc;
+        if (clock >= 1) {
+            clock -= std::floor(clock);
+            value = noise.next();
+        }
+        return value;
+    }
+};
+
+// Fills `out` with the wave; the pitch, when it moves, is worked out once per control step.
+template <class Oscillator>
+void oscillate(std::vector<float>& out, Oscillator wave, const std::function<double(float)>& increment, bool moving) {
+    const long total = static_cast<long>(out.size());
+    double phase = 0;
+    double inc = increment(0);
+    for (long block = 0; block < total; block += controlStep) {
+        if (moving) inc = increment(static_cast<float>(block) / Synth::sampleRate);
+        const long end = std::min(total, block + controlStep);
+        for (long i = block; i < end; ++i) {
+            out[static_cast<std::size_t>(i)] = wave(phase, inc);
+            phase += inc;
+            if (phase >= 1) phase -= 1;
+        }
+    }
+}
+
+// Multiplies out[begin, end) by a straight line from `from` to `to`.
+void ramp(std::vector<float>& out, long begin, long end, float from, float to) {
+    if (end <= begin) return;
+    const float step = (to - from) / static_cast<float>(end - begin);
+    float* const segment = out.data() + begin;
+    const int n = static_cast<int>(end - begin);   // an int index lets the compiler vectorise the loop
+    for (int i = 0; i < n; ++i) segment[i] *= from + step * static_cast<float>(i);
+}
+
+void shape(std::vector<float>& out, const Envelope& e, long held, float volume) {
+    const auto samples = [](float seconds) { return static_cast<long>(std::lround(seconds * Synth::sampleRate)); };
+    const long attackEnd = samples(e.attack);
+    const long decayEnd = attackEnd + samples(e.decay);
+    const auto level = [&](long i) {
+        if (i < attackEnd) return static_cast<float>(i) / static_cast<float>(attackEnd);
+        if (i < decayEnd) {
+            return 1 - (1 - e.sustain) * static_cast<float>(i - attackEnd) / static_cast<float>(decayEnd - attackEnd);
+        }
+        return e.sustain;
+    };
+    const long a = std::min(attackEnd, held);
+    const long d = std::min(decayEnd, held);
+    ramp(out, 0, a, 0, volume * level(a));
+    ramp(out, a, d, volume * (a == attackEnd ? 1 : level(a)), volume * level(d));
+    ramp(out, d, held, volume * e.sustain, volume * e.sustain);
+    ramp(out, held, static_cast<long>(out.size()), volume * level(held), 0);
+}
+
 // One note of one instrument, from its first sample to the end of its release, before velocity.
-std::vector<float> renderVoice(const Instrument& ins, float pitch, int heldSamples, std::uint32_t seed) {
+std::vector<float> renderVoice(const Instrument& ins, float pitch, long heldSamples, std::uint32_t seed) {
     const Envelope env = sanitized(ins.envelope);
-    const float sr = Synth::sampleRate;
-    const float held = heldSamples / sr;
-    const int total = heldSamples + static_cast<int>(std::lround(env.release * sr));
-    std::vector<float> out(static_cast<std::size_t>(total));
+    constexpr float sr = Synth::sampleRate;
+    std::vector<float> out(static_cast<std::size_t>(heldSamples + std::lround(env.release * sr)));
 
     const bool moving = ins.sweep != 0 || (ins.vibratoDepth != 0 && ins.vibratoRate > 0);
-    const float sweepTime = ins.sweepTime > 0 ? ins.sweepTime : held;
+    const float sweepTime = ins.sweepTime > 0 ? ins.sweepTime : static_cast<float>(heldSamples) / sr;
     const auto increment = [&](float t) {
         float p = pitch;
         if (ins.sweep != 0) p += ins.sweep * (sweepTime > 0 ? std::min(t / sweepTime, 1.0f) : 1.0f);
         if (ins.vibratoDepth != 0) p += ins.vibratoDepth * sine(std::fmod(t * ins.vibratoRate, 1.0f));
         return std::min(static_cast<double>(Synth::frequency(p)) / Synth::sampleRate, 0.5);
     };
-    const float duty = std::clamp(ins.duty, 0.01f, 0.99f);
-    const float smoothing = ins.lowPass > 0 ? 1 - std::exp(-2 * std::numbers::pi_v<float> * ins.lowPass / sr) : 1;
-
-    Noise noise(seed);
-    float heldValue = noise.next();
-    double noiseClock = 0;
-    double phase = 0;
-    double inc = increment(0);
-    float filtered = 0;
-    for (int i = 0; i < total; ++i) {
-        const float t = i / sr;
-        if (moving && i % controlStep == 0) inc = increment(t);
-        float s = 0;
-        switch (ins.wave) {
-            case Wave::Sine: s = sine(phase); break;
-            case Wave::Square: {
-                s = phase < duty ? 1.0f : -1.0f;
-                s += blep(phase, inc);
-                double falling = phase - duty;
-                if (falling < 0) falling += 1;
-                s -= blep(falling, inc);
-                break;
-            }
-            case Wave::Saw: s = static_cast<float>(2 * phase - 1) - blep(phase, inc); break;
-            case Wave::Triangle: s = static_cast<float>(1 - 4 * std::abs(phase - 0.5)); break;
-            case Wave::Noise:
-                noiseClock += 2 * inc;   // a new value every half cycle
-                if (noiseClock >= 1) {
-                    noiseClock -= std::floor(noiseClock);
-                    heldValue = noise.next();
-                }
-                s = heldValue;
-                break;
-        }
-        phase += inc;
-        if (phase >= 1) phase -= 1;
-        filtered += smoothing * (s - filtered);
-        out[static_cast<std::size_t>(i)] = filtered * envelopeLevel(env, t, held) * ins.volume;
+    switch (ins.wave) {
+        case Wave::Sine: oscillate(out, SineWave{}, increment, moving); break;
+        case Wave::Square: oscillate(out, SquareWave{std::clamp(ins.duty, 0.01f, 0.99f)}, increment, moving); break;
+        case Wave::Saw: oscillate(out, SawWave{}, increment, moving); break;
+        case Wave::Triangle: oscillate(out, TriangleWave{}, increment, moving); break;
+        case Wave::Noise: oscillate(out, NoiseWave{Noise(seed)}, increment, moving); break;
     }
+    if (ins.lowPass > 0) {
+        const float keep = std::exp(-2 * std::numbers::pi_v<float> * ins.lowPass / sr);
+        const float take = 1 - keep;
+        float filtered = 0;
+        // Written so that one multiply and one add carry over from sample to sample: the loop runs at the
+        // speed of that chain.
+        for (float& s : out) s = filtered = keep * filtered + take * s;
+    }
+    shape(out, env, heldSamples, ins.volume);
     return out;
 }
 
@@ -181,7 +226,7 @@ AudioClip Synth::render(std::string name, const Score& score) const {
                                                        std::bit_cast<std::uint32_t>(note.pitch)),
                                                static_cast<std::uint32_t>(held));
             it->second = renderVoice(score.instruments[static_cast<std::size_t>(note.instrument)], note.pitch,
-                                     static_cast<int>(held), seed);
+                                     held, seed);
         }
         const long start = samplesOf(note.start);
         placed.push_back({start, &it->second, note.velocity});
@@ -193,14 +238,18 @@ AudioClip Synth::render(std::string name, const Score& score) const {
     std::vector<float> mix(static_cast<std::size_t>(total));
     for (const Placed& p : placed) {
         const auto& voice = *p.voice;
-        const long n = static_cast<long>(voice.size());
-        for (long i = 0; i < n; ++i) {
-            long at = p.start + i;
-            if (at >= total) {
-                if (!score.loop) break;
-                at %= total;
+        // In pieces: up to the end of the clip, then (in a loop) round again from its start.
+        long from = 0;
+        long at = p.start % total;
+        if (!score.loop && p.start >= total) continue;
+        while (from < static_cast<long>(voice.size())) {
+            const long n = std::min(static_cast<long>(voice.size()) - from, total - at);
+            for (long i = 0; i < n; ++i) {
+                mix[static_cast<std::size_t>(at + i)] += voice[static_cast<std::size_t>(from + i)] * p.velocity;
             }
-            mix[static_cast<std::size_t>(at)] += voice[static_cast<std::size_t>(i)] * p.velocity;
+            if (!score.loop) break;
+            from += n;
+            at = 0;
         }
     }
     for (float& s : mix) s = softClip(s * score.gain);

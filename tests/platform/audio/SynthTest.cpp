@@ -34,17 +34,22 @@ Score oneNote(Instrument instrument, Note note = {}) {
     return score;
 }
 
-// Every periodic wave sounds at the note's pitch: two sign changes per cycle.
-TEST(Synth, WavesSoundAtTheNotesPitch) {
-    struct Case { Wave wave; float pitch; float hz; };
-    for (const Case c : {Case{Wave::Sine, 69, 440}, Case{Wave::Square, 69, 440}, Case{Wave::Saw, 57, 220},
-                         Case{Wave::Triangle, 81, 880}, Case{Wave::Square, 60.5f, 269.29f}}) {
+// Every periodic wave sounds at the note's pitch (two sign changes per cycle) and averages zero, narrow
+// pulses included.
+TEST(Synth, WavesSoundAtTheNotesPitchAroundZero) {
+    struct Case { Wave wave; float pitch; float hz; float duty; };
+    for (const Case c : {Case{Wave::Sine, 69, 440, 0.5f}, Case{Wave::Square, 69, 440, 0.5f},
+                         Case{Wave::Saw, 57, 220, 0.5f}, Case{Wave::Triangle, 81, 880, 0.5f},
+                         Case{Wave::Square, 60.5f, 269.29f, 0.5f}, Case{Wave::Square, 57, 220, 0.25f}}) {
         SCOPED_TRACE(testing::Message() << "wave " << static_cast<int>(c.wave) << " pitch " << c.pitch);
-        Instrument ins{.wave = c.wave};
+        Instrument ins{.wave = c.wave, .duty = c.duty};
         ins.envelope = {.attack = 0, .decay = 0, .sustain = 1, .release = 0};
         const auto clip = Synth().render("tone", oneNote(ins, {.start = 0, .length = 1.0f, .pitch = c.pitch}));
         ASSERT_EQ(clip.samples.size(), static_cast<std::size_t>(rate));
         EXPECT_NEAR(signChanges(clip.samples, 0, rate), 2 * c.hz, 3);
+        double sum = 0;
+        for (const float s : clip.samples) sum += s;
+        EXPECT_NEAR(sum / rate, 0, 0.005);
     }
 }
 
