@@ -1,5 +1,6 @@
 #include "content/art/ArtLibrary.h"
 
+#include "content/art/FoeArt.h"
 #include "content/art/HeroArt.h"
 #include "content/art/Svg.h"
 #include "content/art/WorldArt.h"
@@ -30,6 +31,7 @@ ArtLibrary::ArtLibrary(Reporter report) : standIn_(makeStandIn()), report_(std::
     made.push_back(standIn_);
     HeroArt::addTo(made);
     WorldArt::addTo(made);
+    FoeArt::addTo(made);
     names_.reserve(made.size());
     for (engine::Sprite& sprite : made) {
         names_.push_back(sprite.name());
