@@ -1,5 +1,6 @@
 #include "content/art/ArtLibrary.h"
 
+#include "content/art/EffectArt.h"
 #include "content/art/FoeArt.h"
 #include "content/art/HeroArt.h"
 #include "content/art/Svg.h"
@@ -32,6 +33,7 @@ ArtLibrary::ArtLibrary(Reporter report) : standIn_(makeStandIn()), report_(std::
     HeroArt::addTo(made);
     WorldArt::addTo(made);
     FoeArt::addTo(made);
+    EffectArt::addTo(made);
     names_.reserve(made.size());
     for (engine::Sprite& sprite : made) {
         names_.push_back(sprite.name());
