@@ -1,0 +1,365 @@
+#include "platform/sdl/DesktopShell.h"
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/engine/Runtime.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiLayout.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace engine::sdl {
+
+namespace {
+constexpr int largestSide = 16384;
+constexpr std::int64_t mousePointer = -2;
+constexpr std::int64_t noPointer = -1;
+constexpr Uint32 pausedWaitMs = 100;
+
+// Overlay hooks are the game's code: what they throw is logged, as a behaviour's would be.
+template <class Fn>
+auto guarded(const char* what, Fn&& fn) -> decltype(fn()) {
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        logError(std::string("exception in the overlay's ") + what + ": " + e.what());
+    } catch (...) {
+        logError(std::string("exception in the overlay's ") + what);
+    }
+    return decltype(fn()){};
+}
+
+// The slider a press at the point grabs: the topmost element that takes presses must be an interactable
+// slider or inside one. Anything else on top (a button, a panel) keeps the press to itself.
+ui::Slider* sliderAt(const Runtime& runtime, Vec2 point) {
+    const auto order = ui::UiLayout::drawOrder(runtime);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const SceneObject& o = **it;
+        const auto* image = o.get<ui::Image>();
+        const bool target = o.get<ui::Button>() || o.get<ui::Slider>() || (image && image->enabled && image->raycastTarget);
+        if (!target || !ui::UiLayout::rectOf(o).contains(point)) continue;
+        for (const SceneObject* p = &o; p && !p->get<ui::Canvas>(); p = p->transform().parent())
+            if (auto* slider = p->get<ui::Slider>()) return slider->interactable ? slider : nullptr;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void slide(ui::Slider& slider, Vec2 point) {
+    if (!slider.interactable || !slider.object().activeInHierarchy()) return;
+    const Rect area = ui::UiLayout::rectOf(slider.object());
+    if (area.size.x > 0) slider.setNormalizedValue((point.x - area.left()) / area.size.x);
+}
+}  // namespace
+
+DesktopShell::DesktopShell(Runtime& runtime, ShellConfig config)
+    : runtime_(runtime), config_(config), dragging_(std::make_shared<Ref<ui::Slider>>()) {}
+
+DesktopShell::~DesktopShell() = default;
+
+bool DesktopShell::open(std::string& error) {
+    if (open_) return true;
+    if (config_.width < 1 || config_.height < 1 || config_.width > largestSide || config_.height > largestSide) {
+        error = "the window size " + std::to_string(config_.width) + "x" + std::to_string(config_.height) +
+                " is not usable (each side from 1 to " + std::to_string(largestSide) + " pixels)";
+        return false;
+    }
+    if (!libraries_.start(!config_.headless, error)) return false;
+    if (!fonts_.open(error)) return false;
+
+    if (config_.headless) {
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        if (!renderer_) {
+            error = std::string("cannot make an off-screen picture to draw into: ") + SDL_GetError();
+            return false;
+        }
+    } else {
+        window_.reset(SDL_CreateWindow("Lanestrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                                       config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!window_) {
+            error = std::string("cannot open a window: ") + SDL_GetError() + " (--headless runs without one)";
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_) {
+            error = std::string("cannot draw into the window: ") + SDL_GetError();
+            return false;
+        }
+        // Vsync on a display of at most 60 Hz paces the frames by itself; anything faster is capped at 60.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_.get(), &info);
+        SDL_DisplayMode mode{};
+        const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        const bool known = SDL_GetWindowDisplayMode(window_.get(), &mode) == 0 && mode.refresh_rate > 0;
+        capFrames_ = !(vsync && known && mode.refresh_rate <= 60);
+    }
+    scene_ = std::make_unique<SceneRenderer>(*renderer_, fonts_);
+    lastTick_ = SDL_GetPerformanceCounter();
+    open_ = true;
+    return true;
+}
+
+CanvasView DesktopShell::view() const {
+    if (!renderer_ || config_.headless) return CanvasView{config_.width, config_.height};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    return CanvasView{w, h};
+}
+
+bool DesktopShell::step(double frameSeconds) {
+    if (!open_ || quit_) return false;
+    SceneRenderer::fitCanvases(runtime_, view());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+    if (quit_) return false;
+
+    if (paused()) {
+        // The window may still be seen behind others: show the state it stopped at.
+        if (exposed_ && window_) {
+            draw(*scene_);
+            SDL_RenderPresent(renderer_.get());
+        }
+        exposed_ = false;
+        return true;
+    }
+    exposed_ = false;
+    if (config_.headless) {
+        runtime_.frame(frameSeconds);
+    } else {
+        runtime_.frame(frameSeconds, [this] {
+            SceneRenderer::fitCanvases(runtime_, view());
+            draw(*scene_);
+            SDL_RenderPresent(renderer_.get());
+        });
+    }
+    return !quit_;
+}
+
+double DesktopShell::waitForNextFrame() {
+    if (config_.headless || !open_) return frameSeconds60;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    if (paused()) {
+        SDL_WaitEventTimeout(nullptr, pausedWaitMs);
+        lastTick_ = SDL_GetPerformanceCounter();
+        return frameSeconds60;
+    }
+    if (capFrames_) {
+        const Uint64 due = lastTick_ + frequency / 60;
+        for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
+            const Uint64 leftMs = (due - now) * 1000 / frequency;
+            if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+        }
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(frequency);
+    lastTick_ = now;
+    return std::min(elapsed, static_cast<double>(Runtime::maxFrameSeconds));
+}
+
+void DesktopShell::draw(SceneRenderer& painter) {
+    painter.render(runtime_);
+    if (overlay_.draw) {
+        guarded("drawing", [&] {
+            overlay_.draw(painter.renderer(), painter.view(), painter);
+            return 0;
+        });
+    }
+}
+
+bool DesktopShell::saveScreenshot(const std::string& pngPath, std::string& error) {
+    if (!open_) {
+        error = "cannot take a screenshot before the window is open";
+        return false;
+    }
+    SceneRenderer* painter = scene_.get();
+    SDL_Surface* surface = surface_.get();
+    if (!config_.headless) {
+        const CanvasView v = view();
+        if (!shotSurface_ || shotSurface_->w != v.pixelWidth || shotSurface_->h != v.pixelHeight) {
+            shotScene_.reset();
+            shotRenderer_.reset();
+            shotSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.pixelWidth, 1), std::max(v.pixelHeight, 1),
+                                                              32, SDL_PIXELFORMAT_RGBA32));
+            if (shotSurface_) shotRenderer_.reset(SDL_CreateSoftwareRenderer(shotSurface_.get()));
+            if (!shotRenderer_) {
+                error = std::string("cannot make a picture for the screenshot: ") + SDL_GetError();
+                shotSurface_.reset();
+                return false;
+            }
+            shotScene_ = std::make_unique<SceneRenderer>(*shotRenderer_, fonts_);
+        }
+        painter = shotScene_.get();
+        surface = shotSurface_.get();
+    }
+    SceneRenderer::fitCanvases(runtime_, CanvasView{surface->w, surface->h});
+    draw(*painter);
+    SDL_RenderFlush(&painter->renderer());
+
+    // Written beside the target and renamed over it, so a failed write never leaves half a picture.
+    const std::string partial = pngPath + ".part";
+    std::error_code ignored;
+    if (IMG_SavePNG(surface, partial.c_str()) != 0) {
+        error = "cannot write the screenshot \"" + pngPath + "\": " + IMG_GetError();
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code renamed;
+    std::filesystem::rename(partial, pngPath, renamed);
+    if (renamed) {
+        error = "cannot write the screenshot \"" + pngPath + "\": " + renamed.message();
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool DesktopShell::pressKey(std::string_view keyName) {
+    if (overlay_.key && guarded("key handling", [&] { return overlay_.key(keyName); })) return true;
+    ui::Button* button = KeyMap::target(runtime_, keyName);
+    if (!button) return false;
+    runtime_.post([target = Ref<ui::Button>(button)] {
+        if (ui::Button* b = target.get()) b->press();
+    });
+    return true;
+}
+
+void DesktopShell::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            quit_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            setPaused(focused_, minimised_, true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            setPaused(focused_, minimised_, false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(false, minimised_, background_); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(true, minimised_, background_); break;
+                case SDL_WINDOWEVENT_MINIMIZED: setPaused(focused_, true, background_); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: setPaused(focused_, false, background_); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as mouse events; they are handled as touches.
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown(windowToPixels(event.button.x, event.button.y));
+                if (dragPointer_ == noPointer) dragPointer_ = mousePointer;
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && dragPointer_ == mousePointer)
+                pointerMoved(windowToPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
+                dragPointer_ == mousePointer)
+                pointerUp();
+            break;
+        case SDL_FINGERDOWN: {
+            // Every finger presses (a thumb on a move button, the other on a skill); the first one may drag.
+            const CanvasView v = view();
+            pointerDown({event.tfinger.x * static_cast<float>(v.pixelWidth), event.tfinger.y * static_cast<float>(v.pixelHeight)});
+            if (dragPointer_ == noPointer) dragPointer_ = event.tfinger.fingerId;
+            break;
+        }
+        case SDL_FINGERMOTION:
+            if (event.tfinger.fingerId == dragPointer_) {
+                const CanvasView v = view();
+                pointerMoved({event.tfinger.x * static_cast<float>(v.pixelWidth), event.tfinger.y * static_cast<float>(v.pixelHeight)});
+            }
+            break;
+        case SDL_FINGERUP:
+            if (event.tfinger.fingerId == dragPointer_) pointerUp();
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) keyDown(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopShell::pointerDown(Vec2 pixel) {
+    if (paused()) return;
+    const Vec2 point = view().toCanvas(pixel);
+    if (overlay_.press && guarded("press handling", [&] { return overlay_.press(point); })) return;
+    runtime_.post([&runtime = runtime_, point, drag = dragging_] {
+        if (ui::Slider* slider = sliderAt(runtime, point)) {
+            *drag = Ref<ui::Slider>(slider);
+            slide(*slider, point);
+            return;
+        }
+        ui::UiLayout::pressAt(runtime, point);
+    });
+}
+
+void DesktopShell::pointerMoved(Vec2 pixel) {
+    if (paused()) return;
+    const Vec2 point = view().toCanvas(pixel);
+    runtime_.post([point, drag = dragging_] {
+        if (ui::Slider* slider = drag->get()) slide(*slider, point);
+    });
+}
+
+void DesktopShell::pointerUp() {
+    dragPointer_ = noPointer;
+    runtime_.post([drag = dragging_] { *drag = nullptr; });
+}
+
+void DesktopShell::keyDown(std::string_view keyName) {
+    if (!paused()) pressKey(keyName);
+}
+
+void DesktopShell::setPaused(bool focused, bool minimised, bool background) {
+    const bool was = paused();
+    focused_ = focused;
+    minimised_ = minimised;
+    background_ = background;
+    const bool now = paused();
+    if (was == now) return;
+    if (AudioDevice* audio = runtime_.audio()) {
+        if (now)
+            audio->pauseAll();
+        else
+            audio->resumeAll();
+    }
+    if (now) {
+        dragPointer_ = noPointer;
+        *dragging_ = nullptr;
+    } else {
+        lastTick_ = SDL_GetPerformanceCounter();  // the time away is not game time
+    }
+}
+
+Vec2 DesktopShell::windowToPixels(int x, int y) const {
+    if (!window_) return {static_cast<float>(x), static_cast<float>(y)};
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const CanvasView v = view();
+    const float sx = ww > 0 ? static_cast<float>(v.pixelWidth) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(v.pixelHeight) / static_cast<float>(wh) : 1;
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,437 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/ParticleEffect.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiLayout.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+constexpr double pressedLookSeconds = 0.1;
+// Caches are trimmed every few seconds of frames, of what has not been drawn for ten seconds.
+constexpr std::uint64_t trimEvery = 120;
+constexpr std::uint64_t keepUnused = 600;
+// A pathological emission rate must not stall a frame.
+constexpr int maxParticlesPerEffect = 2000;
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+SDL_FRect frect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void tint(SDL_Texture* texture, Color c) {
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(c.a));
+}
+
+Color buttonLook(const ui::Button& button, double now) {
+    if (!button.interactable) return button.disabledColor;
+    const double since = now - button.lastPressed();
+    if (button.lastPressed() >= 0 && since >= 0 && since < pressedLookSeconds) return button.pressedColor;
+    return button.normalColor;
+}
+
+// Two uniform numbers in [0, 1) and one more for particle `index` of an effect: a hash, so a particle
+// looks the same every time it is drawn.
+std::array<float, 3> particleDice(std::uint32_t seed, std::uint64_t index) {
+    std::uint64_t x = (std::uint64_t{seed} << 32) ^ index;
+    std::array<float, 3> out{};
+    for (float& v : out) {
+        x += 0x9e3779b97f4a7c15ull;
+        std::uint64_t z = x;
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        z ^= z >> 31;
+        v = static_cast<float>(z >> 40) / static_cast<float>(1u << 24);
+    }
+    return out;
+}
+
+struct Particle {
+    Vec2 offset;   // world units from the effect's object
+    float size;    // world units
+    float alpha;
+};
+
+// Every live particle of an effect `t` seconds after it started: a burst born at 0, then a stream at the
+// emission rate (for `duration` seconds unless it loops). Each flies outwards in its own direction, shrinking
+// and fading over its lifetime.
+template <class Fn>
+void forEachParticle(const ParticleEffect& e, float t, Fn&& fn) {
+    if (!(t >= 0) || !(e.lifetime > 0)) return;
+    auto emit = [&](std::uint64_t index, float age) {
+        const auto [u1, u2, u3] = particleDice(e.seed, index);
+        const float angle = u1 * 2 * std::numbers::pi_v<float>;
+        const float life = age / e.lifetime;
+        const float distance = e.speed * (0.5f + 0.5f * u2) * age;
+        fn(Particle{{std::cos(angle) * distance, std::sin(angle) * distance},
+                    e.startSize * (0.75f + 0.5f * u3) * (1 - 0.5f * life),
+                    1 - life});
+    };
+    int drawn = 0;
+    constexpr std::uint64_t burstIndices = std::uint64_t{1} << 40;
+    if (t < e.lifetime)
+        for (int j = 0; j < e.burst && drawn < maxParticlesPerEffect; ++j, ++drawn) emit(burstIndices + j, t);
+    if (!(e.emissionRate > 0)) return;
+    const double rate = e.emissionRate;
+    double first = std::max(0.0, std::ceil((t - e.lifetime) * rate));
+    double last = std::floor(t * rate);
+    if (!e.loop) last = std::min(last, std::ceil(e.duration * rate) - 1);
+    first = std::max(first, last - maxParticlesPerEffect + drawn + 1);
+    for (double i = first; i <= last; ++i) {
+        const float age = static_cast<float>(t - i / rate);
+        if (age >= 0 && age < e.lifetime) emit(static_cast<std::uint64_t>(i), age);
+    }
+}
+
+// The point where a ray from the centre of a half-size (hw, hh) box, `angle` radians clockwise from straight
+// up, leaves the box; pixel coordinates, y down.
+Vec2 boxEdge(float hw, float hh, float angle) {
+    const float dx = std::sin(angle), dy = -std::cos(angle);
+    const float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : INFINITY;
+    const float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : INFINITY;
+    const float t = std::min(tx, ty);
+    return {dx * t, dy * t};
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Fonts& fonts)
+    : renderer_(&renderer), sprites_(renderer), labels_(renderer, fonts) {}
+
+void SceneRenderer::fitCanvases(Runtime& runtime, const CanvasView& view) {
+    for (SceneObject* o : runtime.sceneObjects())
+        if (auto* canvas = o->get<ui::Canvas>()) canvas->size = view.canvasSize();
+}
+
+CanvasView SceneRenderer::view() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return CanvasView{w, h};
+}
+
+Vec2 SceneRenderer::WorldView::toPixels(Vec2 world) const {
+    return {width / 2 + (world.x - center.x) * pixelsPerUnit, height / 2 - (world.y - center.y) * pixelsPerUnit};
+}
+
+void SceneRenderer::render(const Runtime& runtime) {
+    ++frame_;
+    view_ = view();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+    const Camera* camera = nullptr;
+    for (SceneObject* o : runtime.sceneObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        if ((camera = o->get<Camera>())) break;
+    }
+    const SDL_Color clear = sdlColor(camera ? camera->background : Color::black());
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+
+    if (camera && camera->orthographicSize > 0) {
+        const Vec3 at = camera->object().transform().position();
+        WorldView world;
+        world.center = {at.x, at.y};
+        world.width = static_cast<float>(view_.pixelWidth);
+        world.height = static_cast<float>(view_.pixelHeight);
+        world.pixelsPerUnit = world.height / (2 * camera->orthographicSize);
+        drawWorld(runtime, world);
+    }
+    drawCanvases(runtime);
+
+    if (frame_ % trimEvery == 0 && frame_ > keepUnused) {
+        sprites_.trim(frame_ - keepUnused);
+        labels_.trim(frame_ - keepUnused);
+    }
+}
+
+void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
+    struct Drawable {
+        int order;
+        const SpriteRenderer* sprite;
+        const ParticleEffect* effect;
+    };
+    std::vector<Drawable> drawables;
+    for (SceneObject* o : runtime.sceneObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                if (s->enabled && s->sprite) drawables.push_back({s->sortingOrder, s, nullptr});
+            } else if (auto* e = dynamic_cast<const ParticleEffect*>(c.get())) {
+                if (e->enabled() && e->isPlaying()) drawables.push_back({e->sortingOrder, nullptr, e});
+            }
+        }
+    }
+    std::stable_sort(drawables.begin(), drawables.end(),
+                     [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
+    for (const Drawable& d : drawables) {
+        if (d.sprite)
+            drawSpriteRenderer(*d.sprite, world);
+        else
+            drawParticles(*d.effect, world);
+    }
+}
+
+void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& s, const WorldView& world) {
+    const Transform& t = s.object().transform();
+    const Vec3 position = t.position();
+    const Vec3 scale = t.lossyScale();
+    const Vec2 size = s.sprite.size();
+    const float w = size.x * std::fabs(scale.x) * world.pixelsPerUnit;
+    const float h = size.y * std::fabs(scale.y) * world.pixelsPerUnit;
+    if (!(w >= 0.25f && h >= 0.25f) || !std::isfinite(w) || !std::isfinite(h)) return;
+    const Vec2 c = world.toPixels({position.x, position.y});
+    const float reach = 0.5f * std::hypot(w, h);
+    if (c.x + reach < 0 || c.x - reach > world.width || c.y + reach < 0 || c.y - reach > world.height) return;
+
+    const auto picture = sprites_.get(s.sprite, w, h, frame_);
+    if (!picture.texture) return;
+    tint(picture.texture, picture.standIn ? Color{1, 1, 1, s.color.a} : s.color);
+    const SDL_FRect target{c.x - w / 2, c.y - h / 2, w, h};
+    const int flip = (((scale.x < 0) != s.flipX) ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // World angles turn anticlockwise with y up; the screen's turn clockwise with y down.
+    const double angle = -t.rotation();
+    if (angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &target);
+    else
+        SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SceneRenderer::drawParticles(const ParticleEffect& effect, const WorldView& world) {
+    const Vec3 origin = effect.object().transform().position();
+    const Vec2 centre = world.toPixels({origin.x, origin.y});
+    forEachParticle(effect, effect.elapsed(), [&](const Particle& p) {
+        const float side = p.size * world.pixelsPerUnit;
+        if (!(side >= 0.5f)) return;
+        SDL_Texture* texture = dot();
+        bool standIn = false;
+        if (effect.sprite) {
+            const auto picture = sprites_.get(effect.sprite, side, side, frame_);
+            texture = picture.texture;
+            standIn = picture.standIn;
+        }
+        if (!texture) return;
+        const Color c = effect.startColor;
+        tint(texture, standIn ? Color{1, 1, 1, c.a * p.alpha} : Color{c.r, c.g, c.b, c.a * p.alpha});
+        const SDL_FRect target{centre.x + p.offset.x * world.pixelsPerUnit - side / 2,
+                               centre.y - p.offset.y * world.pixelsPerUnit - side / 2, side, side};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+    });
+}
+
+void SceneRenderer::drawCanvases(const Runtime& runtime) {
+    const double now = runtime.clock().unscaledTime;
+    for (SceneObject* o : ui::UiLayout::drawOrder(runtime)) {
+        const Rect area = ui::UiLayout::rectOf(*o);
+        const auto* button = o->get<ui::Button>();
+        const Color look = button ? buttonLook(*button, now) : Color::white();
+        const auto* image = o->get<ui::Image>();
+        if (image && image->enabled) drawImage(*image, area, look);
+        if (const auto* slider = o->get<ui::Slider>()) drawSlider(*slider, area, image && image->enabled);
+        if (const auto* text = o->get<ui::Text>(); text && text->enabled) drawLabel(*text, area);
+    }
+}
+
+void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Color look) {
+    const Color color = times(image.color, look);
+    if (!(color.a > 0)) return;
+    PixelRect area = view_.toPixels(canvasRect);
+    if (!(area.w > 0 && area.h > 0)) return;
+    const bool filled = image.type == ui::Image::Type::Filled;
+    const float fill = filled ? image.fillAmount() : 1.0f;
+    if (!(fill > 0)) return;
+
+    SDL_Texture* texture = nullptr;
+    bool standIn = false;
+    if (image.sprite) {
+        if (image.preserveAspect) {
+            const Vec2 size = image.sprite.size();
+            if (size.x > 0 && size.y > 0) {
+                const float k = std::min(area.w / size.x, area.h / size.y);
+                const float w = size.x * k, h = size.y * k;
+                area = {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+            }
+        }
+        const auto picture = sprites_.get(image.sprite, area.w, area.h, frame_);
+        if (!picture.texture) return;
+        texture = picture.texture;
+        standIn = picture.standIn;
+    }
+    const Color shown = standIn ? Color{1, 1, 1, color.a} : color;
+
+    if (filled && fill < 1 && image.fillMethod == ui::Image::FillMethod::Radial360) {
+        drawRadial(texture, area, fill, shown);
+        return;
+    }
+    PixelRect part = area;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (filled && fill < 1) {
+        if (image.fillMethod == ui::Image::FillMethod::Horizontal) {
+            part.w = area.w * fill;
+            u1 = fill;
+        } else {
+            part.h = area.h * fill;
+            part.y = area.y + area.h - part.h;
+            v0 = 1 - fill;
+        }
+    }
+    if (!texture) {
+        fillPixels(part, shown);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                          std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                          std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    tint(texture, shown);
+    const SDL_FRect target = frect(part);
+    SDL_RenderCopyF(renderer_, texture, &source, &target);
+}
+
+void SceneRenderer::drawRadial(SDL_Texture* texture, const PixelRect& area, float fill, Color color) {
+    const float hw = area.w / 2, hh = area.h / 2;
+    const Vec2 centre{area.x + hw, area.y + hh};
+    const float turn = 2 * std::numbers::pi_v<float>;
+    const float end = fill * turn;
+    // Between two corners the edge is straight, so the corners and the two ends are all the sweep needs.
+    const float corner = std::atan2(hw, hh);
+    std::vector<float> angles{0};
+    for (const float a : {corner, turn / 2 - corner, turn / 2 + corner, turn - corner})
+        if (a > 0 && a < end) angles.push_back(a);
+    angles.push_back(end);
+
+    const SDL_Color c = sdlColor(color);
+    auto vertex = [&](Vec2 p) {
+        return SDL_Vertex{{p.x, p.y}, c, {(p.x - area.x) / area.w, (p.y - area.y) / area.h}};
+    };
+    std::vector<SDL_Vertex> vertices{vertex(centre)};
+    for (const float a : angles) {
+        const Vec2 edge = boxEdge(hw, hh, a);
+        vertices.push_back(vertex({centre.x + edge.x, centre.y + edge.y}));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::drawSlider(const ui::Slider& slider, const Rect& canvasRect, bool overImage) {
+    const PixelRect area = view_.toPixels(canvasRect);
+    if (!(area.w > 0 && area.h > 0)) return;
+    const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
+    const Color dim = slider.interactable ? Color::white() : Color{0.55f, 0.55f, 0.55f, 1};
+    // An image on the slider's object is its track; without one the slider draws its own.
+    if (!overImage) fillPixels(area, Color{0.08f, 0.08f, 0.14f, 0.85f});
+    const float inset = area.h * 0.2f;
+    fillPixels({area.x, area.y + inset, area.w * t, area.h - 2 * inset}, times(Color{1.0f, 0.78f, 0.2f, 1}, dim));
+    const Vec2 knob{area.x + area.w * t, area.y + area.h / 2};
+    const float radius = std::max(area.h * 0.75f, 4.0f);
+    drawDisc(knob, radius, Color{0.1f, 0.1f, 0.15f, 1});
+    drawDisc(knob, radius * 0.8f, dim);
+}
+
+void SceneRenderer::drawLabel(const ui::Text& text, const Rect& canvasRect) {
+    if (text.text.empty() || !(text.color.a > 0)) return;
+    const PixelRect area = view_.toPixels(canvasRect);
+    TextCache::Style style;
+    style.pixelSize = static_cast<int>(std::lround(text.fontSize * view_.scale()));
+    style.color = text.color;
+    style.bold = text.bold;
+    style.outline = text.outline;
+    style.wrapWidth = area.w >= 1 ? static_cast<int>(std::lround(area.w)) : 0;
+    style.align = text.align;
+    const auto label = labels_.get(text.text, style, frame_);
+    if (!label.texture) return;
+    const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
+    float x = area.x + (area.w - w) / 2;
+    if (text.align == ui::Text::Align::Left) x = area.x;
+    if (text.align == ui::Text::Align::Right) x = area.x + area.w - w;
+    const SDL_FRect target{x, area.y + (area.h - h) / 2, w, h};
+    SDL_RenderCopyF(renderer_, label.texture, nullptr, &target);
+}
+
+void SceneRenderer::drawDisc(Vec2 centre, float radius, Color color) {
+    constexpr int segments = 32;
+    const SDL_Color c = sdlColor(color);
+    std::vector<SDL_Vertex> vertices{{{centre.x, centre.y}, c, {0, 0}}};
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
+        vertices.push_back({{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)}, c, {0, 0}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i <= segments; ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SceneRenderer::fillPixels(const PixelRect& area, Color color) {
+    if (!(area.w > 0 && area.h > 0) || !(color.a > 0)) return;
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect target = frect(area);
+    SDL_RenderFillRectF(renderer_, &target);
+}
+
+SDL_Texture* SceneRenderer::dot() {
+    if (dot_) return dot_.get();
+    constexpr int side = 32;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < side; ++x) {
+            const float dx = (x + 0.5f) / side * 2 - 1, dy = (y + 0.5f) / side * 2 - 1;
+            const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, channel(edge * edge * (3 - 2 * edge)));
+        }
+    }
+    dot_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (dot_) {
+        SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(dot_.get(), SDL_ScaleModeLinear);
+    }
+    return dot_.get();
+}
+
+void SceneRenderer::fillRect(const Rect& canvasRect, Color color) {
+    view_ = view();
+    fillPixels(view_.toPixels(canvasRect), color);
+}
+
+void SceneRenderer::drawSprite(const Rect& canvasRect, const Sprite& sprite, Color color) {
+    view_ = view();
+    ui::Image image;
+    image.sprite = sprite;
+    image.color = color;
+    drawImage(image, canvasRect, Color::white());
+}
+
+void SceneRenderer::drawText(const Rect& canvasRect, std::string_view text, float fontSize, Color color,
+                             ui::Text::Align align, bool bold, bool outline) {
+    view_ = view();
+    ui::Text label;
+    label.text = std::string(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    label.align = align;
+    label.bold = bold;
+    label.outline = outline;
+    drawLabel(label, canvasRect);
+}
+
+}  // namespace engine::sdl

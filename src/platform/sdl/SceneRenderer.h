@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Sprite.h"
+#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/SdlDeleter.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/Text.h"
+
+#include <cstdint>
+#include <string_view>
+
+struct SDL_Renderer;
+
+namespace engine {
+class Runtime;
+class SpriteRenderer;
+class ParticleEffect;
+}  // namespace engine
+namespace engine::ui {
+class Image;
+class Slider;
+}  // namespace engine::ui
+
+namespace engine::sdl {
+
+class Fonts;
+
+// Draws a game's current state into one SDL renderer (a window's or an off-screen surface's), filling the
+// whole target: the world through the first active camera, sprites and particle effects by sorting order
+// and then creation order, then every UI canvas in its drawing order. Drawing changes nothing in the game,
+// and the same state drawn twice gives the same pixels.
+class SceneRenderer {
+public:
+    SceneRenderer(SDL_Renderer& renderer, const Fonts& fonts);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Gives every canvas the target's aspect (1080 reference pixels high), as layout and presses expect.
+    static void fitCanvases(Runtime& runtime, const CanvasView& view);
+
+    void render(const Runtime& runtime);
+    CanvasView view() const;
+    SDL_Renderer& renderer() const { return *renderer_; }
+
+    // Drawing in canvas reference pixels over what is there, for overlays.
+    void fillRect(const Rect& canvasRect, Color color);
+    void drawSprite(const Rect& canvasRect, const Sprite& sprite, Color color = Color::white());
+    void drawText(const Rect& canvasRect, std::string_view text, float fontSize, Color color = Color::white(),
+                  ui::Text::Align align = ui::Text::Align::Center, bool bold = false, bool outline = true);
+
+    // Textures held for pictures and labels.
+    std::size_t cachedTextures() const { return sprites_.size() + labels_.size(); }
+
+private:
+    struct WorldView {
+        Vec2 center;
+        float pixelsPerUnit = 1;
+        float width = 0, height = 0;
+        Vec2 toPixels(Vec2 world) const;
+    };
+
+    void drawWorld(const Runtime& runtime, const WorldView& world);
+    void drawSpriteRenderer(const SpriteRenderer& renderer, const WorldView& world);
+    void drawParticles(const ParticleEffect& effect, const WorldView& world);
+    void drawCanvases(const Runtime& runtime);
+    void drawImage(const ui::Image& image, const Rect& canvasRect, Color tint);
+    void drawSlider(const ui::Slider& slider, const Rect& canvasRect, bool overImage);
+    void drawLabel(const ui::Text& text, const Rect& canvasRect);
+    void drawRadial(SDL_Texture* texture, const PixelRect& area, float fill, Color color);
+    void drawDisc(Vec2 center, float radius, Color color);
+    void fillPixels(const PixelRect& area, Color color);
+    SDL_Texture* dot();
+
+    SDL_Renderer* renderer_;
+    SpriteCache sprites_;
+    TextCache labels_;
+    TexturePtr dot_;
+    CanvasView view_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

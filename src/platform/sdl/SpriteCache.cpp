@@ -1,0 +1,89 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include "platform/engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+
+namespace {
+constexpr int smallestStep = 8;
+constexpr int largestStep = 4096;
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
+
+int SpriteCache::sizeStep(float pixels) {
+    if (!(pixels > smallestStep)) return smallestStep;
+    const double halfOctaves = std::ceil(2 * std::log2(pixels / smallestStep) - 1e-9);
+    const int step = static_cast<int>(std::lround(smallestStep * std::pow(2.0, halfOctaves / 2)));
+    return std::min(std::max(step, static_cast<int>(std::ceil(pixels))), largestStep);
+}
+
+SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame) {
+    const SpriteArt* art = sprite.art();
+    if (!art) return {};
+    if (failed_.count(art)) return {standIn(), true};
+
+    const float longest = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight));
+    const int step = sizeStep(longest);
+    const auto key = std::pair{art, step};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame;
+        return {it->second.texture.get(), false};
+    }
+
+    // Rasterised in the art's own proportions, whatever the box it is drawn into: (art, step) names one texture.
+    const Vec2 size = art->size;
+    const float artLongest = std::max(std::fabs(size.x), std::fabs(size.y));
+    const float fx = artLongest > 0 ? std::fabs(size.x) / artLongest : 1;
+    const float fy = artLongest > 0 ? std::fabs(size.y) / artLongest : 1;
+    const int width = std::max(1, static_cast<int>(std::lround(step * fx)));
+    const int height = std::max(1, static_cast<int>(std::lround(step * fy)));
+    SurfacePtr surface;
+    if (!art->svg.empty()) {
+        SDL_RWops* source = SDL_RWFromConstMem(art->svg.data(), static_cast<int>(art->svg.size()));
+        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+        SDL_RWclose(source);
+    } else {
+        SDL_SetError("the picture has no SVG text");
+    }
+    TexturePtr texture;
+    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) {
+        logWarning("sprite \"" + art->name + "\" cannot be drawn (" + SDL_GetError() + "); showing a stand-in");
+        failed_.emplace(art, sprite);
+        return {standIn(), true};
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_Texture* raw = texture.get();
+    entries_.emplace(key, Entry{sprite, std::move(texture), frame});
+    return {raw, false};
+}
+
+void SpriteCache::trim(std::uint64_t frame) {
+    std::erase_if(entries_, [frame](const auto& e) { return e.second.lastUsed < frame; });
+}
+
+SDL_Texture* SpriteCache::standIn() {
+    if (standIn_) return standIn_.get();
+    constexpr int squares = 8;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, squares, squares, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+    for (int y = 0; y < squares; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < squares; ++x) row[x] = (x + y) % 2 ? black : magenta;
+    }
+    standIn_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (standIn_) SDL_SetTextureScaleMode(standIn_.get(), SDL_ScaleModeNearest);
+    return standIn_.get();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,94 @@
+#include "platform/sdl/TextCache.h"
+
+#include "platform/engine/Log.h"
+#include "platform/sdl/Fonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine::sdl {
+
+namespace {
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+std::uint32_t packed(Color c) {
+    return std::uint32_t{channel(c.r)} << 24 | std::uint32_t{channel(c.g)} << 16 | std::uint32_t{channel(c.b)} << 8 |
+           channel(c.a);
+}
+
+int wrappedAlign(ui::Text::Align align) {
+    switch (align) {
+        case ui::Text::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case ui::Text::Align::Center: return TTF_WRAPPED_ALIGN_CENTER;
+        case ui::Text::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer& renderer, const Fonts& fonts) : renderer_(&renderer), fonts_(&fonts) {}
+
+TextCache::Label TextCache::get(std::string_view text, const Style& style, std::uint64_t frame) {
+    if (text.empty() || style.pixelSize < 1) return {};
+    Key key{std::string(text), style.pixelSize, packed(style.color), style.bold, style.outline, std::max(style.wrapWidth, 0),
+            static_cast<int>(style.align)};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) it = entries_.emplace(std::move(key), render(std::string(text), style)).first;
+    it->second.lastUsed = frame;
+    return {it->second.texture.get(), it->second.width, it->second.height};
+}
+
+void TextCache::trim(std::uint64_t frame) {
+    std::erase_if(entries_, [frame](const auto& e) { return e.second.lastUsed < frame; });
+}
+
+TextCache::Entry TextCache::render(const std::string& text, const Style& style) const {
+    TTF_Font* font = fonts_->face(style.bold);
+    if (!font) return {};
+    const SDL_Color ink{channel(style.color.r), channel(style.color.g), channel(style.color.b), 255};
+    const auto wrap = static_cast<Uint32>(std::max(style.wrapWidth, 0));
+    TTF_SetFontSize(font, style.pixelSize);
+    TTF_SetFontWrappedAlign(font, wrappedAlign(style.align));
+    SurfacePtr face(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ink, wrap));
+    if (!face) {
+        logWarning("label \"" + text + "\" cannot be drawn: " + TTF_GetError());
+        return {};
+    }
+    SurfacePtr result;
+    if (style.outline) {
+        // The rim is the same text in black, stamped around the face: the lines break exactly as the face's do.
+        SurfacePtr dark(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{0, 0, 0, 255}, wrap));
+        const int r = std::max(1, style.pixelSize / 12);
+        result.reset(SDL_CreateRGBSurfaceWithFormat(0, face->w + 2 * r, face->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (dark && result) {
+            SDL_FillRect(result.get(), nullptr, SDL_MapRGBA(result->format, 0, 0, 0, 0));
+            SDL_SetSurfaceBlendMode(dark.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceBlendMode(face.get(), SDL_BLENDMODE_BLEND);
+            const int d = (r * 7 + 5) / 10;  // r / sqrt(2): the diagonals sit on the same circle
+            for (const auto& [dx, dy] : {std::pair{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-d, -d}, {d, -d}, {-d, d}, {d, d}}) {
+                SDL_Rect at{r + dx, r + dy, dark->w, dark->h};
+                SDL_BlitSurface(dark.get(), nullptr, result.get(), &at);
+            }
+            SDL_Rect at{r, r, face->w, face->h};
+            SDL_BlitSurface(face.get(), nullptr, result.get(), &at);
+        } else {
+            result.reset();
+        }
+    }
+    if (!result) result = std::move(face);
+
+    Entry entry;
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, result.get()));
+    if (!entry.texture) return {};
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(entry.texture.get(), channel(style.color.a));
+    entry.width = result->w;
+    entry.height = result->h;
+    return entry;
+}
+
+}  // namespace engine::sdl
