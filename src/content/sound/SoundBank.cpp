@@ -36,7 +36,8 @@ struct Tune {
     void note(int instrument, float start, float length, float pitch, float velocity = 1) {
         score.notes.push_back({start, length, pitch, instrument, velocity});
     }
-    void chord(int instrument, float start, float length, std::initializer_list<float> pitches, float velocity = 1) {
+    void chord(int instrument, float start, float length, std::initializer_list<float> pitches,
+               float velocity = 1) {
         for (const float pitch : pitches) note(instrument, start, length, pitch, velocity);
     }
 };
@@ -97,7 +98,8 @@ Score menuMusic() {
     };
 
     Tune t(tempo);
-    const int pad = t.add({.wave = Wave::Saw, .envelope = {0.08f, 0.4f, 0.7f, 0.5f}, .volume = 0.07f, .lowPass = 1100});
+    const int pad = t.add({.wave = Wave::Saw, .envelope = {0.08f, 0.4f, 0.7f, 0.5f}, .volume = 0.07f,
+                           .lowPass = 1100});
     const int bass = t.add({.wave = Wave::Square, .envelope = {0.004f, 0.15f, 0.6f, 0.06f}, .volume = 0.2f,
                             .lowPass = 500});
     const int arp = t.add({.wave = Wave::Square, .envelope = {0.002f, 0.08f, 0.3f, 0.05f}, .volume = 0.045f,
@@ -107,8 +109,8 @@ Score menuMusic() {
     const Kit kit(t);
 
     for (int bar = 0; bar < 8; ++bar) {
-        const float b = 4.0f * static_cast<float>(bar);
-        const Chord& c = chords[static_cast<std::size_t>(bar)];
+        const float b = 4.0f * bar;
+        const Chord& c = chords[bar];
         t.chord(pad, b, 3.8f, {c.tones[0], c.tones[1], c.tones[2]});
         t.note(bass, b, 0.85f, c.bass);
         t.note(bass, b + 1.5f, 0.4f, c.bass, 0.8f);
@@ -117,15 +119,15 @@ Score menuMusic() {
         t.note(bass, b + 3.5f, 0.4f, c.bass + 7, 0.7f);
         constexpr int arpOrder[] = {0, 1, 2, 1, 0, 1, 2, 1};
         for (int i = 0; i < 8; ++i) {
-            t.note(arp, b + 0.5f * static_cast<float>(i), 0.4f, c.tones[static_cast<std::size_t>(arpOrder[i])] + 12,
-                   i % 2 == 0 ? 1.0f : 0.7f);
+            const bool onBeat = i % 2 == 0;
+            t.note(arp, b + 0.5f * i, 0.4f, c.tones[arpOrder[i]] + 12, onBeat ? 1.0f : 0.7f);
+            kit.hatAt(t, b + 0.5f * i, onBeat ? 1.0f : 0.55f);
         }
         kit.kickAt(t, b);
         kit.kickAt(t, b + 2);
         if (bar % 4 == 3) kit.kickAt(t, b + 2.5f, 0.5f);
         kit.snareAt(t, b + 1);
         kit.snareAt(t, b + 3);
-        for (int i = 0; i < 8; ++i) kit.hatAt(t, b + 0.5f * static_cast<float>(i), i % 2 == 0 ? 1.0f : 0.55f);
     }
     kit.snareAt(t, 31.5f, 0.6f);
     for (const Line& l : melody) t.note(lead, l.start, l.length * 0.9f, l.pitch);
@@ -154,7 +156,8 @@ Score battleMusic() {
     };
 
     Tune t(tempo);
-    const int bass = t.add({.wave = Wave::Saw, .envelope = {0.003f, 0.08f, 0.7f, 0.04f}, .volume = 0.2f, .lowPass = 700});
+    const int bass = t.add({.wave = Wave::Saw, .envelope = {0.003f, 0.08f, 0.7f, 0.04f}, .volume = 0.2f,
+                            .lowPass = 700});
     const int stab = t.add({.wave = Wave::Square, .envelope = {0.003f, 0.1f, 0.4f, 0.08f}, .volume = 0.06f,
                             .lowPass = 1800});
     const int arp = t.add({.wave = Wave::Square, .envelope = {0.001f, 0.05f, 0.2f, 0.03f}, .volume = 0.04f,
@@ -164,29 +167,31 @@ Score battleMusic() {
     const Kit kit(t);
 
     for (int bar = 0; bar < 8; ++bar) {
-        const float b = 4.0f * static_cast<float>(bar);
-        const Chord& c = chords[static_cast<std::size_t>(bar)];
+        const float b = 4.0f * bar;
+        const Chord& c = chords[bar];
         constexpr float bassSteps[] = {0, 0, 12, 0, 0, 12, 7, 12};
         for (int i = 0; i < 8; ++i) {
-            t.note(bass, b + 0.5f * static_cast<float>(i), 0.42f, c.bass + bassSteps[i], i % 2 == 0 ? 1.0f : 0.75f);
+            t.note(bass, b + 0.5f * i, 0.42f, c.bass + bassSteps[i], i % 2 == 0 ? 1.0f : 0.75f);
         }
-        for (int i = 0; i < 4; ++i) t.chord(stab, b + static_cast<float>(i) + 0.5f, 0.3f, {c.tones[0], c.tones[1], c.tones[2]});
+        for (int beat = 0; beat < 4; ++beat) {
+            t.chord(stab, b + beat + 0.5f, 0.3f, {c.tones[0], c.tones[1], c.tones[2]});
+            kit.kickAt(t, b + beat);
+        }
         constexpr int arpOrder[] = {0, 1, 2, 1};
         for (int i = 0; i < 16; ++i) {
-            t.note(arp, b + 0.25f * static_cast<float>(i), 0.2f, c.tones[static_cast<std::size_t>(arpOrder[i % 4])] + 12,
-                   i % 4 == 0 ? 1.0f : 0.6f);
+            t.note(arp, b + 0.25f * i, 0.2f, c.tones[arpOrder[i % 4]] + 12, i % 4 == 0 ? 1.0f : 0.6f);
         }
-        for (int beat = 0; beat < 4; ++beat) kit.kickAt(t, b + static_cast<float>(beat));
         if (bar % 2 == 1) kit.kickAt(t, b + 3.5f, 0.6f);
         kit.snareAt(t, b + 1);
         kit.snareAt(t, b + 3);
+        // Every fourth bar the hats break into sixteenths on its last beat.
         const bool fill = bar % 4 == 3;
-        for (int i = 0; i < (fill ? 6 : 8); ++i) kit.hatAt(t, b + 0.5f * static_cast<float>(i), i % 2 == 0 ? 1.0f : 0.6f);
+        for (int i = 0; i < (fill ? 6 : 8); ++i) kit.hatAt(t, b + 0.5f * i, i % 2 == 0 ? 1.0f : 0.6f);
         if (fill) {
-            for (int i = 0; i < 4; ++i) kit.hatAt(t, b + 3 + 0.25f * static_cast<float>(i), 0.5f + 0.15f * static_cast<float>(i));
+            for (int i = 0; i < 4; ++i) kit.hatAt(t, b + 3 + 0.25f * i, 0.5f + 0.15f * i);
         }
     }
-    for (int i = 0; i < 4; ++i) kit.snareAt(t, 31 + 0.25f * static_cast<float>(i), 0.4f + 0.15f * static_cast<float>(i));
+    for (int i = 0; i < 4; ++i) kit.snareAt(t, 31 + 0.25f * i, 0.4f + 0.15f * i);   // a roll into the top
     kit.crashAt(t, 0);
     kit.crashAt(t, 16);
     for (const Line& l : melody) t.note(lead, l.start, l.length * 0.9f, l.pitch);
@@ -273,8 +278,8 @@ Score skill2() {
 // The beam: a second of charge rising in pitch and level, then the blast.
 Score skill3() {
     Tune t;
-    const int charge = t.add({.wave = Wave::Saw, .envelope = {0.9f, 0.1f, 0.9f, 0.05f}, .volume = 0.2f, .sweep = 31,
-                              .vibratoDepth = 0.3f, .vibratoRate = 9, .lowPass = 3000});
+    const int charge = t.add({.wave = Wave::Saw, .envelope = {0.9f, 0.1f, 0.9f, 0.05f}, .volume = 0.2f,
+                              .sweep = 31, .vibratoDepth = 0.3f, .vibratoRate = 9, .lowPass = 3000});
     const int glitter = t.add({.wave = Wave::Sine, .envelope = {0.8f, 0.1f, 0.6f, 0.05f}, .volume = 0.08f,
                                .sweep = 17, .vibratoDepth = 1, .vibratoRate = 12});
     const int roar = t.add({.wave = Wave::Noise, .envelope = {0.005f, 0.2f, 0.5f, 0.4f}, .volume = 0.22f,
@@ -342,7 +347,7 @@ Score unlock() {
     Tune t;
     const int step = t.add({.wave = Wave::Square, .envelope = {0.001f, 0.04f, 0.6f, 0.08f}, .volume = 0.17f});
     const float rise[] = {60, 64, 67, 72, 76, 79};
-    for (int i = 0; i < 6; ++i) t.note(step, 0.06f * static_cast<float>(i), 0.05f, rise[i]);
+    for (int i = 0; i < 6; ++i) t.note(step, 0.06f * i, 0.05f, rise[i]);
     t.note(step, 0.36f, 0.2f, 84);
     return t.score;
 }
@@ -407,7 +412,8 @@ Score heroBeginRound(const HeroVoice& v) {
                             .duty = v.duty, .lowPass = 4000});
     const int held = t.add({.wave = v.wave, .envelope = {0.005f, 0.1f, 0.7f, 0.12f}, .volume = 0.26f,
                             .duty = v.duty, .vibratoDepth = 0.25f, .vibratoRate = 7, .lowPass = 4000});
-    const int whoosh = t.add({.wave = Wave::Noise, .envelope = {0.2f, 0.1f, 0, 0.02f}, .volume = 0.1f, .sweep = 24});
+    const int whoosh = t.add({.wave = Wave::Noise, .envelope = {0.2f, 0.1f, 0, 0.02f}, .volume = 0.1f,
+                              .sweep = 24});
     t.note(step, 0, 0.07f, v.root);
     t.note(step, 0.08f, 0.07f, third(v));
     t.note(step, 0.16f, 0.07f, v.root + 7);
@@ -418,8 +424,9 @@ Score heroBeginRound(const HeroVoice& v) {
 
 Score heroDie(const HeroVoice& v) {
     Tune t;
-    const int fall = t.add({.wave = v.wave, .envelope = {0.005f, 0.2f, 0.7f, 0.2f}, .volume = 0.28f, .duty = v.duty,
-                            .sweep = -24, .vibratoDepth = 0.4f, .vibratoRate = 7, .lowPass = 3000});
+    const int fall = t.add({.wave = v.wave, .envelope = {0.005f, 0.2f, 0.7f, 0.2f}, .volume = 0.28f,
+                            .duty = v.duty, .sweep = -24, .vibratoDepth = 0.4f, .vibratoRate = 7,
+                            .lowPass = 3000});
     const int thud = t.add({.wave = Wave::Sine, .envelope = struck(0.2f), .volume = 0.45f, .sweep = -12,
                             .sweepTime = 0.15f});
     const int dust = t.add({.wave = Wave::Noise, .envelope = struck(0.25f), .volume = 0.15f});
@@ -437,9 +444,9 @@ Score heroUnlock(const HeroVoice& v) {
                               .duty = v.duty, .vibratoDepth = 0.15f, .vibratoRate = 6, .lowPass = 5000});
     const int sparkle = t.add({.wave = Wave::Triangle, .envelope = struck(0.05f, 0.1f), .volume = 0.14f});
     const float rise[] = {v.root, third(v), v.root + 7, v.root + 12, third(v) + 12};
-    for (int i = 0; i < 5; ++i) t.note(step, 0.07f * static_cast<float>(i), 0.06f, rise[i]);
+    for (int i = 0; i < 5; ++i) t.note(step, 0.07f * i, 0.06f, rise[i]);
     t.chord(bright, 0.35f, 0.3f, {v.root + 12, third(v) + 12, v.root + 19});
-    for (int i = 0; i < 3; ++i) t.note(sparkle, 0.35f + 0.1f * static_cast<float>(i), 0.05f, v.root + 24 + 7.0f * static_cast<float>(i % 2));
+    for (int i = 0; i < 3; ++i) t.note(sparkle, 0.35f + 0.1f * i, 0.05f, v.root + (i % 2 == 0 ? 24 : 31));
     return t.score;
 }
 
@@ -481,7 +488,7 @@ Score bossDead(const BossVoice& v) {
     const float blasts[] = {0, 0.3f, 0.55f};
     const float strength[] = {1, 0.7f, 0.85f};
     for (int i = 0; i < 3; ++i) {
-        t.note(boom, blasts[i], 0.5f, v.boom - static_cast<float>(i), strength[i]);
+        t.note(boom, blasts[i], 0.5f, v.boom - i, strength[i]);
         t.note(crackle, blasts[i], 0.25f, 100, strength[i]);
     }
     return t.score;
@@ -499,14 +506,14 @@ SoundBank::SoundBank() {
                           {"button", shopButton()},    {"coin", coin()},               {"skill2", skill2()},
                           {"skill3", skill3()},        {"skill4", skill4()},           {"hit", hit()}};
     for (int h = 0; h < heroCount; ++h) {
-        const HeroVoice& v = heroVoices[static_cast<std::size_t>(h)];
+        const HeroVoice& v = heroVoices[h];
         const std::string hero = "hero" + std::to_string(h);
         jobs.push_back({hero + "_beginRound", heroBeginRound(v)});
         jobs.push_back({hero + "_die", heroDie(v)});
         jobs.push_back({hero + "_unlock", heroUnlock(v)});
     }
     for (int p = 0; p < planetCount; ++p) {
-        const BossVoice& v = bossVoices[static_cast<std::size_t>(p)];
+        const BossVoice& v = bossVoices[p];
         const std::string boss = "boss" + std::to_string(p);
         jobs.push_back({boss + "_begin", bossBegin(v)});
         jobs.push_back({boss + "_dead", bossDead(v)});

@@ -21,7 +21,9 @@ constexpr int controlStep = 32;
 const std::array<float, tableSize + 1>& sineTable() {
     static const auto table = [] {
         std::array<float, tableSize + 1> t{};
-        for (int i = 0; i <= tableSize; ++i) t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / tableSize));
+        for (int i = 0; i <= tableSize; ++i) {
+            t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(2 * std::numbers::pi * i / tableSize));
+        }
         return t;
     }();
     return table;
@@ -83,18 +85,22 @@ private:
 struct SineWave {
     float operator()(double phase, double) const { return sine(phase); }
 };
+// A narrow pulse is shifted to average zero like a square does (no offset to thump on and off), then scaled
+// back into -1..1.
 struct SquareWave {
     double duty;
     float offset = static_cast<float>(2 * duty - 1);
+    float scale = 1 / (1 + std::abs(offset));
     float operator()(double phase, double inc) const {
         double falling = phase - duty;
         if (falling < 0) falling += 1;
-        // Shifted so that a narrow pulse averages zero like a square does: no offset to thump on and off.
-        return (phase < duty ? 1.0f : -1.0f) - offset + blep(phase, inc) - blep(falling, inc);
+        return ((phase < duty ? 1.0f : -1.0f) - offset + blep(phase, inc) - blep(falling, inc)) * scale;
     }
 };
 struct SawWave {
-    float operator()(double phase, double inc) const { return static_cast<float>(2 * phase - 1) - blep(phase, inc); }
+    float operator()(double phase, double inc) const {
+        return static_cast<float>(2 * phase - 1) - blep(phase, inc);
+    }
 };
 struct TriangleWave {
     float operator()(double phase, double) const { return static_cast<float>(1 - 4 * std::abs(phase - 0.5)); }
@@ -116,7 +122,8 @@ struct NoiseWave {
 
 // Fills `out` with the wave; the pitch, when it moves, is worked out once per control step.
 template <class Oscillator>
-void oscillate(std::vector<float>& out, Oscillator wave, const std::function<double(float)>& increment, bool moving) {
+void oscillate(std::vector<float>& out, Oscillator wave, const std::function<double(float)>& increment,
+               bool moving) {
     const long total = static_cast<long>(out.size());
     double phase = 0;
     double inc = increment(0);
@@ -141,13 +148,14 @@ void ramp(std::vector<float>& out, long begin, long end, float from, float to) {
 }
 
 void shape(std::vector<float>& out, const Envelope& e, long held, float volume) {
-    const auto samples = [](float seconds) { return static_cast<long>(std::lround(seconds * Synth::sampleRate)); };
+    const auto samples = [](float seconds) { return std::lround(seconds * Synth::sampleRate); };
     const long attackEnd = samples(e.attack);
     const long decayEnd = attackEnd + samples(e.decay);
     const auto level = [&](long i) {
         if (i < attackEnd) return static_cast<float>(i) / static_cast<float>(attackEnd);
         if (i < decayEnd) {
-            return 1 - (1 - e.sustain) * static_cast<float>(i - attackEnd) / static_cast<float>(decayEnd - attackEnd);
+            const float through = static_cast<float>(i - attackEnd) / static_cast<float>(decayEnd - attackEnd);
+            return 1 - (1 - e.sustain) * through;
         }
         return e.sustain;
     };
@@ -171,11 +179,14 @@ std::vector<float> renderVoice(const Instrument& ins, float pitch, long heldSamp
         float p = pitch;
         if (ins.sweep != 0) p += ins.sweep * (sweepTime > 0 ? std::min(t / sweepTime, 1.0f) : 1.0f);
         if (ins.vibratoDepth != 0) p += ins.vibratoDepth * sine(std::fmod(t * ins.vibratoRate, 1.0f));
-        return std::min(static_cast<double>(Synth::frequency(p)) / Synth::sampleRate, 0.5);
+        const double inc = static_cast<double>(Synth::frequency(p)) / Synth::sampleRate;
+        return inc > 0 ? std::min(inc, 0.5) : 0.0;   // at most half the sample rate; a broken pitch is silent
     };
     switch (ins.wave) {
         case Wave::Sine: oscillate(out, SineWave{}, increment, moving); break;
-        case Wave::Square: oscillate(out, SquareWave{std::clamp(ins.duty, 0.01f, 0.99f)}, increment, moving); break;
+        case Wave::Square:
+            oscillate(out, SquareWave{std::clamp(ins.duty, 0.01f, 0.99f)}, increment, moving);
+            break;
         case Wave::Saw: oscillate(out, SawWave{}, increment, moving); break;
         case Wave::Triangle: oscillate(out, TriangleWave{}, increment, moving); break;
         case Wave::Noise: oscillate(out, NoiseWave{Noise(seed)}, increment, moving); break;
@@ -210,7 +221,7 @@ AudioClip Synth::render(std::string name, const Score& score) const {
     AudioClip clip{std::move(name), sampleRate, {}};
     if (!(score.tempo > 0)) return clip;
     const double samplesPerBeat = 60.0 / score.tempo * sampleRate;
-    const auto samplesOf = [&](float beats) { return static_cast<long>(std::lround(std::max(0.0f, beats) * samplesPerBeat)); };
+    const auto samplesOf = [&](float beats) { return std::lround(std::max(0.0f, beats) * samplesPerBeat); };
 
     // A drum pattern or a bass line repeats the same notes over and over: each one is rendered once.
     std::map<std::tuple<int, float, long>, std::vector<float>> voices;
@@ -218,13 +229,15 @@ AudioClip Synth::render(std::string name, const Score& score) const {
     std::vector<Placed> placed;
     long end = 0;
     for (const Note& note : score.notes) {
-        if (note.instrument < 0 || note.instrument >= static_cast<int>(score.instruments.size())) continue;
+        const bool known = note.instrument >= 0 && note.instrument < static_cast<int>(score.instruments.size());
+        const bool finite = std::isfinite(note.pitch) && std::isfinite(note.start) && std::isfinite(note.length);
+        if (!known || !finite) continue;
         const long held = samplesOf(note.length);
         auto [it, fresh] = voices.try_emplace({note.instrument, note.pitch, held});
         if (fresh) {
-            const std::uint32_t seed = mixBits(mixBits(mixBits(seed_, static_cast<std::uint32_t>(note.instrument)),
-                                                       std::bit_cast<std::uint32_t>(note.pitch)),
-                                               static_cast<std::uint32_t>(held));
+            std::uint32_t seed = mixBits(seed_, static_cast<std::uint32_t>(note.instrument));
+            seed = mixBits(seed, std::bit_cast<std::uint32_t>(note.pitch));
+            seed = mixBits(seed, static_cast<std::uint32_t>(held));
             it->second = renderVoice(score.instruments[static_cast<std::size_t>(note.instrument)], note.pitch,
                                      held, seed);
         }
@@ -238,10 +251,10 @@ AudioClip Synth::render(std::string name, const Score& score) const {
     std::vector<float> mix(static_cast<std::size_t>(total));
     for (const Placed& p : placed) {
         const auto& voice = *p.voice;
+        if (!score.loop && p.start >= total) continue;
         // In pieces: up to the end of the clip, then (in a loop) round again from its start.
         long from = 0;
         long at = p.start % total;
-        if (!score.loop && p.start >= total) continue;
         while (from < static_cast<long>(voice.size())) {
             const long n = std::min(static_cast<long>(voice.size()) - from, total - at);
             for (long i = 0; i < n; ++i) {

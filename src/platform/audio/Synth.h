@@ -35,7 +35,7 @@ struct Note {
     float start = 0;      // beats
     float length = 1;     // beats held, before the release
     float pitch = 69;     // MIDI note number: 69 is A at 440 Hz, 60 middle C; fractions bend it
-    int instrument = 0;   // index into Score::instruments; a note naming none is left out
+    int instrument = 0;   // index into Score::instruments
     float velocity = 1;
 };
 
@@ -56,7 +56,8 @@ public:
     explicit Synth(std::uint32_t seed = 1) : seed_(seed) {}
 
     // The mix goes through a soft clip, so overlapping notes saturate gently instead of exceeding full scale.
-    // A score without a positive tempo renders an empty clip.
+    // Notes naming no instrument, or whose pitch or times are not numbers, are left out; a score without a
+    // positive tempo renders an empty clip.
     AudioClip render(std::string name, const Score& score) const;
 
     static float frequency(float pitch);

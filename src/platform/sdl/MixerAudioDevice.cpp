@@ -159,7 +159,8 @@ void MixerAudioDevice::playOneShot(AudioSourceId id, ClipHandle clip, float volu
     if (!chunk) return;
     const int channel = freeChannel();
     if (channel < 0) return;
-    channels_[static_cast<std::size_t>(channel)] = {.used = true, .main = false, .source = id, .scale = volumeScale};
+    channels_[static_cast<std::size_t>(channel)] = {.used = true, .main = false, .source = id,
+                                                    .scale = volumeScale};
     start(channel, chunk, false);
 }
 

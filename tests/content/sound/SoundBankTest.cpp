@@ -33,11 +33,8 @@ std::vector<Intended> intendedClips() {
         clips.push_back({boss + "_begin", 2.0f});
         clips.push_back({boss + "_dead", 1.5f});
     }
-    for (const Intended& i : {Intended{"enemy_die", 0.33f}, Intended{"ufo_shot", 0.2f}, Intended{"gameOver", 2.05f},
-                              Intended{"tick", 0.025f}, Intended{"rewarded", 0.76f}, Intended{"unlock", 0.64f},
-                              Intended{"explore", 0.8f}, Intended{"win", 2.55f}}) {
-        clips.push_back(i);
-    }
+    clips.insert(clips.end(), {{"enemy_die", 0.33f}, {"ufo_shot", 0.2f}, {"gameOver", 2.05f}, {"tick", 0.025f},
+                               {"rewarded", 0.76f}, {"unlock", 0.64f}, {"explore", 0.8f}, {"win", 2.55f}});
     return clips;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,8 +35,8 @@ Score oneNote(Instrument instrument, Note note = {}) {
     return score;
 }
 
-// Every periodic wave sounds at the note's pitch (two sign changes per cycle) and averages zero, narrow
-// pulses included.
+// Every periodic wave sounds at the note's pitch (two sign changes per cycle), averages zero and stays within
+// full scale, narrow pulses included.
 TEST(Synth, WavesSoundAtTheNotesPitchAroundZero) {
     struct Case { Wave wave; float pitch; float hz; float duty; };
     for (const Case c : {Case{Wave::Sine, 69, 440, 0.5f}, Case{Wave::Square, 69, 440, 0.5f},
@@ -50,6 +51,7 @@ TEST(Synth, WavesSoundAtTheNotesPitchAroundZero) {
         double sum = 0;
         for (const float s : clip.samples) sum += s;
         EXPECT_NEAR(sum / rate, 0, 0.005);
+        EXPECT_LE(peak(clip.samples, 0, rate), ins.volume * 1.01f);
     }
 }
 
@@ -142,10 +144,13 @@ TEST(Synth, NoiseIsDeterministicPerSeed) {
     EXPECT_GT(signChanges(a, 0, n), 5 * signChanges(Synth(7).render("n", low).samples, 0, n));
 }
 
-TEST(Synth, UnusableScoresRenderNothing) {
+TEST(Synth, UnusableNotesAndScoresRenderNothing) {
     Score score = oneNote(Instrument{}, {.start = 0, .length = 1, .pitch = 69, .instrument = 3});
-    EXPECT_TRUE(Synth().render("no instrument", score).samples.empty());
-    score.notes[0].instrument = 0;
+    score.notes.push_back({.start = 0, .length = 1, .pitch = std::nanf("")});
+    score.notes.push_back({.start = std::numeric_limits<float>::infinity(), .length = 1, .pitch = 69});
+    EXPECT_TRUE(Synth().render("no instrument, no pitch, no time", score).samples.empty());
+
+    score.notes = {{.start = 0, .length = 1, .pitch = 69}};
     score.tempo = 0;
     EXPECT_TRUE(Synth().render("no tempo", score).samples.empty());
 }
