@@ -1,0 +1,35 @@
+#include "content/Scenes.h"
+
+#include "platform/engine/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
+
+namespace content {
+
+namespace {
+
+// The game's title on a canvas: what a run shows until the menu takes over as the first scene.
+void buildBoot() {
+    engine::Runtime& runtime = engine::Runtime::current();
+    engine::SceneObject& canvas = runtime.createObject("Canvas");
+    canvas.add<engine::ui::Canvas>();
+
+    engine::SceneObject& title = runtime.createObject("Title", &canvas);
+    auto& rect = title.add<engine::ui::UiRect>();
+    rect.size = {1400, 240};
+    auto& text = title.add<engine::ui::Text>();
+    text.text = "Lanestrike";
+    text.fontSize = 160;
+    text.bold = true;
+}
+
+}  // namespace
+
+void registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank&) {
+    runtime.registerScene("Boot", buildBoot);
+}
+
+std::string firstScene() { return "Boot"; }
+
+}  // namespace content
