@@ -1,0 +1,81 @@
+#include "state/DocumentChecks.h"
+
+namespace game {
+
+namespace {
+
+std::string at(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
+
+std::string idProblem(const std::string& where, int id, std::size_t position) {
+    if (id == static_cast<int>(position)) return {};
+    return where + ".id is " + std::to_string(id) + "; ids must equal list positions";
+}
+
+}  // namespace
+
+std::string DocumentChecks::roster(const ListChar& roster) {
+    if (roster.charList.empty()) return "charList is empty; the game needs at least one hero";
+    for (std::size_t i = 0; i < roster.charList.size(); ++i) {
+        const Character& hero = *roster.charList[i];
+        const std::string where = at("charList", i);
+        if (std::string problem = idProblem(where, hero.id, i); !problem.empty()) return problem;
+        const std::size_t skills = hero.listSkill.size();
+        if (skills < 3 || skills > 4)
+            return where + ".listSkill has " + std::to_string(skills) + " skills; a hero has 3 or 4";
+    }
+    return {};
+}
+
+std::string DocumentChecks::bosses(const ListBoss& bosses, std::size_t planetCount) {
+    if (bosses.listBoss.size() != planetCount)
+        return "listBoss has " + std::to_string(bosses.listBoss.size()) + " bosses for " +
+               std::to_string(planetCount) + " planets; there is one boss per planet";
+    for (std::size_t i = 0; i < bosses.listBoss.size(); ++i) {
+        const std::size_t attacks = bosses.listBoss[i].listSkill.size();
+        if (attacks != 3)
+            return at("listBoss", i) + ".listSkill has " + std::to_string(attacks) +
+                   " attacks; a boss has 3 (burst, beam, third attack)";
+    }
+    return {};
+}
+
+std::string DocumentChecks::layout(const ListLoadStage& layout) {
+    if (layout.listPlanet.empty()) return "listPlanet is empty; the game needs at least one planet";
+    for (std::size_t p = 0; p < layout.listPlanet.size(); ++p) {
+        const Planet& planet = layout.listPlanet[p];
+        const std::string where = at("listPlanet", p);
+        if (std::string problem = idProblem(where, planet.id, p); !problem.empty()) return problem;
+        if (planet.listStage.empty()) return where + ".listStage is empty; a planet has at least one stage";
+        for (std::size_t s = 0; s < planet.listStage.size(); ++s) {
+            const std::string stageWhere = where + "." + at("listStage", s);
+            if (std::string problem = idProblem(stageWhere, planet.listStage[s].id, s); !problem.empty())
+                return problem;
+        }
+    }
+    return {};
+}
+
+std::string DocumentChecks::progress(const ListDataPlanet& progress, const ListLoadStage& layout) {
+    const auto& planets = progress.listDataPlanet;
+    if (planets.size() != layout.listPlanet.size())
+        return "listDataPlanet has " + std::to_string(planets.size()) + " entries for " +
+               std::to_string(layout.listPlanet.size()) + " planets; there is one per planet";
+    for (std::size_t p = 0; p < planets.size(); ++p) {
+        const std::string where = at("listDataPlanet", p);
+        if (std::string problem = idProblem(where, planets[p].id, p); !problem.empty()) return problem;
+        const std::size_t stages = layout.listPlanet[p].listStage.size();
+        const auto& maps = planets[p].listMap;
+        if (maps.size() != stages)
+            return where + ".listMap has " + std::to_string(maps.size()) + " entries for " +
+                   std::to_string(stages) + " stages; there is one per stage";
+        for (std::size_t s = 0; s < maps.size(); ++s) {
+            const std::string mapWhere = where + "." + at("listMap", s);
+            if (maps[s].id != layout.listPlanet[p].listStage[s].id)
+                return mapWhere + ".id is " + std::to_string(maps[s].id) + "; it tracks stage " +
+                       std::to_string(layout.listPlanet[p].listStage[s].id);
+        }
+    }
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "state/StoredDocument.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Runtime.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "state/Preferences.h"
+
+namespace game {
+
+void StoredDocument::store(std::string_view key, const std::string& text) {
+    engine::Runtime::current().prefs().setString(key, text);
+}
+
+std::string StoredDocument::fetch(std::string_view key) { return Preferences::readString(key); }
+
+void StoredDocument::reportEmpty(std::string_view key, std::string_view fallback) {
+    engine::logError("stored document \"" + std::string(key) + "\" is empty; the game goes on with " +
+                     std::string(fallback));
+}
+
+void StoredDocument::setAside(std::string_view key, const std::string& text, const std::string& problem,
+                              std::string_view fallback) {
+    const std::string aside = Preferences::unreadableKey(key);
+    engine::Runtime::current().prefs().setString(aside, text);
+    engine::logError("stored document \"" + std::string(key) + "\" cannot be used (" + problem +
+                     "); its text is kept under \"" + aside + "\" and the game goes on with " +
+                     std::string(fallback));
+}
+
+}  // namespace game
