@@ -4,6 +4,7 @@
 #include "content/art/FoeArt.h"
 #include "content/art/HeroArt.h"
 #include "content/art/Svg.h"
+#include "content/art/UiArt.h"
 #include "content/art/WorldArt.h"
 
 #include <iostream>
@@ -34,6 +35,7 @@ ArtLibrary::ArtLibrary(Reporter report) : standIn_(makeStandIn()), report_(std::
     WorldArt::addTo(made);
     FoeArt::addTo(made);
     EffectArt::addTo(made);
+    UiArt::addTo(made);
     names_.reserve(made.size());
     for (engine::Sprite& sprite : made) {
         names_.push_back(sprite.name());
