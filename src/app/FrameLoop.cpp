@@ -1,0 +1,53 @@
+#include "app/FrameLoop.h"
+
+#include "app/TextValues.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/engine/Runtime.h"
+#include "platform/sdl/KeyMap.h"
+
+#include <system_error>
+
+namespace app {
+
+FrameLoop::FrameLoop(engine::Runtime& runtime, engine::sdl::ShellConfig config)
+    : runtime_(runtime), shell_(runtime, config) {}
+
+bool FrameLoop::open(std::string& error) { return shell_.open(error); }
+
+bool FrameLoop::frame() {
+    const std::uint64_t before = runtime_.clock().frameCount;
+    while (runtime_.clock().frameCount == before) {
+        const double seconds = shell_.waitForNextFrame();
+        // The ad networks keep real time with the game: not while it sits in the background.
+        if (!shell_.paused())
+            if (engine::ads::AdNetworks* ads = runtime_.ads()) ads->tick(seconds);
+        if (!shell_.step(seconds)) return false;
+    }
+    return true;
+}
+
+bool FrameLoop::pressKey(std::string_view keyName, std::string& error) {
+    if (shell_.pressKey(keyName)) return true;
+    const auto buttons = engine::sdl::KeyMap::buttonsFor(keyName);
+    if (buttons.empty()) {
+        error = "the key " + inQuotes(keyName) + " has no shortcut";
+        return false;
+    }
+    error = "the key " + inQuotes(keyName) + " presses nothing now: no active, interactable button named";
+    for (std::size_t i = 0; i < buttons.size(); ++i) error += (i == 0 ? " " : ", ") + inQuotes(buttons[i]);
+    return false;
+}
+
+bool FrameLoop::saveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (file.has_parent_path()) {
+        std::error_code made;
+        std::filesystem::create_directories(file.parent_path(), made);
+        if (made) {
+            error = "cannot make the folder of " + inQuotes(file.string()) + ": " + made.message();
+            return false;
+        }
+    }
+    return shell_.saveScreenshot(file.string(), error);
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/sdl/DesktopShell.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Runtime;
+}
+
+namespace app {
+
+// The frames a run is made of, as the program or a script drives them: in the window at real time, or
+// headless at a fixed 1/60 s step as fast as the machine goes, so a headless run repeats exactly.
+class FrameLoop {
+public:
+    FrameLoop(engine::Runtime& runtime, engine::sdl::ShellConfig config);
+
+    // The window, or the off-screen picture of a headless run; false and a message when there is none.
+    bool open(std::string& error);
+
+    engine::Runtime& runtime() { return runtime_; }
+    // Runs one frame of the game, first waiting while the window is in the background; false once the player
+    // has closed the window.
+    bool frame();
+    // Presses a keyboard shortcut in the next frame, as the key would; false, with the reason, when the key has
+    // no shortcut or none of its buttons can be pressed now.
+    bool pressKey(std::string_view keyName, std::string& error);
+    // A picture of the game as it stands, as a PNG file; its folder is made if needed.
+    bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+
+private:
+    engine::Runtime& runtime_;
+    engine::sdl::DesktopShell shell_;
+};
+
+}  // namespace app
