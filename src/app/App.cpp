@@ -1,0 +1,116 @@
+#include "app/App.h"
+
+#include "app/DataDirectory.h"
+#include "app/Game.h"
+#include "app/FrameLoop.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/TextValues.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferencesJson.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <ostream>
+#include <random>
+
+namespace app {
+
+App::App(AppOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err) {}
+
+int App::run() {
+    // The whole script is checked before anything starts, so a typo costs nothing.
+    std::optional<Script> script;
+    if (options_.script) {
+        Script::Result loaded = Script::load(*options_.script);
+        if (!loaded.ok()) {
+            err_ << "lanestrike: " << loaded.error << '\n';
+            return badInput;
+        }
+        script = std::move(loaded.script);
+    }
+
+    std::unique_ptr<engine::PreferenceStore> store = openStore();
+    if (!store) return badInput;
+    if (!options_.runsGame()) {
+        out_ << engine::dumpPreferencesJson(*store) << '\n';
+        return done;
+    }
+
+    const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
+    GameSetup setup;
+    setup.store = std::move(store);
+    setup.seed = seed;
+    setup.headless = options_.headless;
+    setup.options.autoplay = options_.autoplay;
+    Game game(std::move(setup));
+    game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
+                                                           " (--seed repeats this run)");
+
+    FrameLoop loop(game.runtime(), {.width = options_.width, .height = options_.height, .headless = options_.headless});
+    if (std::string error; !loop.open(error)) {
+        err_ << "lanestrike: " << error << '\n';
+        return cannotRun;
+    }
+    const int code = play(loop, script);
+    if (options_.dumpPrefs) out_ << engine::dumpPreferencesJson(game.store()) << '\n';
+    return code;
+}
+
+std::unique_ptr<engine::PreferenceStore> App::openStore() {
+    std::optional<std::filesystem::path> folder = options_.dataDir;
+    if (folder) {
+        std::string error;
+        if (!DataDirectory::make(*folder, error)) {
+            err_ << "lanestrike: --data-dir " << inQuotes(folder->string()) << ": cannot make the folder: " << error
+                 << '\n';
+            return nullptr;
+        }
+    } else {
+        folder = DataDirectory::standard(DataDirectory::processEnvironment());
+    }
+
+    const auto fallBack = [&](const std::string& why) -> std::unique_ptr<engine::PreferenceStore> {
+        err_ << "lanestrike: warning: " << why << "; this run keeps its progress in memory and saves nothing\n";
+        return std::make_unique<engine::MemoryPreferenceStore>();
+    };
+    if (!folder) return fallBack("there is no place for the saved game (neither XDG_DATA_HOME nor HOME is set)");
+    const std::filesystem::path file = *folder / DataDirectory::storeFileName;
+    auto report = [](const std::string& message) { engine::logWarning(message); };
+    if (auto store = engine::SqlitePreferenceStore::open(file, report)) return store;
+    return fallBack("the saved game " + inQuotes(file.string()) + " cannot be opened");
+}
+
+int App::play(FrameLoop& loop, const std::optional<Script>& script) {
+    bool quit = false;
+    if (script) {
+        const ScriptRunner::Outcome outcome = ScriptRunner(loop).run(*script);
+        switch (outcome.end) {
+            case ScriptRunner::Outcome::End::Failed:
+                err_ << "lanestrike: script failed: " << outcome.message << '\n';
+                return scriptFailed;
+            case ScriptRunner::Outcome::End::Closed: return done;
+            case ScriptRunner::Outcome::End::Quit: quit = true; break;
+            case ScriptRunner::Outcome::End::Finished: break;
+        }
+    }
+    if (!quit) {
+        if (options_.frames) {
+            for (std::uint64_t i = 0; i < *options_.frames; ++i)
+                if (!loop.frame()) return done;
+        } else if (!script) {
+            while (loop.frame()) {}
+            return done;   // the player closed the window
+        }
+    }
+    if (options_.screenshot) {
+        std::string error;
+        if (!loop.saveScreenshot(*options_.screenshot, error)) {
+            err_ << "lanestrike: --screenshot " << inQuotes(options_.screenshot->string()) << ": " << error << '\n';
+            return cannotRun;
+        }
+    }
+    return done;
+}
+
+}  // namespace app

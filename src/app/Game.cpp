@@ -1,0 +1,68 @@
+#include "app/Game.h"
+
+#include "content/Scenes.h"
+#include "platform/ads/AdSettings.h"
+#include "platform/engine/Log.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/sdl/MixerAudioDevice.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+bool environmentIs(const char* name, std::string_view value) {
+    const char* set = std::getenv(name);
+    return set && value == set;
+}
+
+// The real sound output, or none when it cannot be opened: the game then runs silently.
+std::unique_ptr<engine::MixerAudioDevice> openAudio(bool headless) {
+    // SDL does not fall back to its silent driver by itself, and CI machines have no sound card.
+    const bool dummy = headless || environmentIs("CI", "true") || environmentIs("SDL_AUDIODRIVER", "dummy");
+    auto device = std::make_unique<engine::MixerAudioDevice>(dummy);
+    if (!device->isOpen()) return nullptr;
+    return device;
+}
+
+void reportAd(std::string_view line) { engine::logInfo("ads: " + std::string(line)); }
+
+engine::ads::SimulationSettings adSimulation(bool headless) {
+    engine::ads::SimulationSettings settings = engine::ads::AdSettings::fromEnvironment(reportAd).simulation;
+    if (headless && !settings.autoCloseSeconds) settings.autoCloseSeconds = Game::headlessAdSeconds;
+    return settings;
+}
+
+std::unique_ptr<engine::PreferenceStore> orInMemory(std::unique_ptr<engine::PreferenceStore> store) {
+    if (store) return store;
+    return std::make_unique<engine::MemoryPreferenceStore>();
+}
+
+engine::RuntimeOptions runtimeOptions(engine::PreferenceStore& store, engine::AudioDevice* audio,
+                                      engine::ads::AdNetworks& ads, std::uint32_t seed) {
+    engine::RuntimeOptions options;
+    options.store = &store;
+    options.audio = audio;
+    options.ads = &ads;
+    options.seed = seed;
+    options.echoLog = true;      // the desktop's log is stderr
+    options.captureLog = false;  // a long run must not keep every line
+    return options;
+}
+
+}  // namespace
+
+Game::Game(GameSetup setup)
+    : store_(orInMemory(std::move(setup.store))),
+      audio_(openAudio(setup.headless)),
+      ads_(adSimulation(setup.headless), reportAd),
+      runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed)) {
+    content::registerScenes(runtime_, setup.options, sounds_);
+    runtime_.startScene(content::firstScene());
+}
+
+Game::~Game() = default;
+
+}  // namespace app

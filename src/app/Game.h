@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/GameOptions.h"
+#include "content/sound/SoundBank.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Runtime.h"
+#include "platform/prefs/PreferenceStore.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class MixerAudioDevice;
+}
+
+namespace app {
+
+struct GameSetup {
+    std::unique_ptr<engine::PreferenceStore> store;   // null: in memory, for this run only
+    std::uint32_t seed = 1;
+    bool headless = false;   // silent audio driver; ads close themselves, as nobody is there to tap
+    content::GameOptions options;
+};
+
+// One running game: the runtime with its store, sound and ads, its scenes registered and the first one
+// started.
+class Game {
+public:
+    // Ads shown in a headless run close after this many seconds unless LANESTRIKE_AD_AUTO_CLOSE_SECONDS says
+    // otherwise.
+    static constexpr double headlessAdSeconds = 1.0;
+
+    explicit Game(GameSetup setup);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    engine::Runtime& runtime() { return runtime_; }
+    engine::ads::SimulatedAdNetwork& ads() { return ads_; }
+    engine::PreferenceStore& store() { return *store_; }
+
+private:
+    // Declared in the order they are needed; the runtime goes first, before the services it uses.
+    std::unique_ptr<engine::PreferenceStore> store_;
+    std::unique_ptr<engine::MixerAudioDevice> audio_;
+    content::SoundBank sounds_;
+    engine::ads::SimulatedAdNetwork ads_;
+    engine::Runtime runtime_;
+};
+
+}  // namespace app

@@ -1,0 +1,181 @@
+#include "app/App.h"
+
+#include "app/DataDirectory.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+using app::App;
+using app::AppOptions;
+
+namespace {
+
+std::filesystem::path freshFolder(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("app_" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+struct Finished {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Finished run(AppOptions options) {
+    std::ostringstream out, err;
+    const int code = App(std::move(options), out, err).run();
+    return {code, out.str(), err.str()};
+}
+
+AppOptions headless(const std::filesystem::path& dataDir) {
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = dataDir;
+    o.seed = 7;
+    return o;
+}
+
+std::filesystem::path writeScript(const std::filesystem::path& folder, const char* text) {
+    const std::filesystem::path file = folder / "s.txt";
+    std::ofstream(file) << text;
+    return file;
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(AppDumpPrefs, PrintsTheWholeStoreAsOneJsonObject) {
+    const auto folder = freshFolder("dump");
+    {
+        auto store = engine::SqlitePreferenceStore::open(folder / "prefs.sqlite3", [](const std::string&) {});
+        ASSERT_TRUE(store);
+        store->setInt("VARNO_COINS", 250);
+        store->setFloat("Key_Sound", 0.5f);
+        store->setString("Key_Char", R"({"a":1})");
+    }
+    const std::string expected = R"({"Key_Char":"{\"a\":1}","Key_Sound":0.5,"VARNO_COINS":250})"
+                                 "\n";
+
+    AppOptions alone;
+    alone.dataDir = folder;
+    alone.dumpPrefs = true;
+    const Finished r = run(alone);
+    EXPECT_EQ(r.code, App::done) << r.err;
+    EXPECT_EQ(r.out, expected);
+
+    AppOptions afterRun = headless(folder);
+    afterRun.frames = 5;
+    afterRun.dumpPrefs = true;
+    const Finished after = run(afterRun);
+    EXPECT_EQ(after.code, App::done) << after.err;
+    EXPECT_EQ(after.out, expected) << "the title scene writes nothing";
+}
+
+TEST(AppRun, ScriptsDriveTheRealGameAndAFailedCommandExits3) {
+    const auto folder = freshFolder("script");
+    AppOptions passing = headless(folder);
+    const std::string shot = (folder / "shots" / "title.png").string();
+    passing.script = writeScript(folder, ("scene Boot\nframes 2\nscreenshot " + shot + "\n").c_str());
+    const Finished good = run(passing);
+    EXPECT_EQ(good.code, App::done) << good.err;
+    EXPECT_GT(std::filesystem::file_size(folder / "shots" / "title.png"), 0u);
+    std::filesystem::remove_all(folder / "shots");
+
+    AppOptions failing = headless(folder);
+    failing.script = writeScript(folder, "scene Boot\n# the menu is not there yet\nclick PlayBtnClicked\n");
+    failing.screenshot = folder / "never.png";
+    const Finished bad = run(failing);
+    EXPECT_EQ(bad.code, App::scriptFailed);
+    EXPECT_NE(bad.err.find("s.txt:3: \"click PlayBtnClicked\""), std::string::npos) << bad.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.png")) << "a failed run ends where it failed";
+}
+
+// Bad input is refused with exit 2 before the game starts: nothing is made, nothing is written.
+TEST(AppRun, BadInputStopsBeforeAnythingRuns) {
+    const auto folder = freshFolder("bad");
+    {
+        AppOptions o = headless(folder / "data");
+        o.script = writeScript(folder, "frames 10\nscreenshot a.png\nwiat 1\n");
+        const Finished r = run(o);
+        EXPECT_EQ(r.code, App::badInput);
+        EXPECT_NE(r.err.find("s.txt:3: \"wiat 1\": unknown command"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "data")) << "the script is checked before the store opens";
+    }
+    {
+        AppOptions o = headless(folder / "data");
+        o.script = folder / "missing.txt";
+        const Finished r = run(o);
+        EXPECT_EQ(r.code, App::badInput);
+        EXPECT_NE(r.err.find("cannot read script"), std::string::npos) << r.err;
+    }
+    {
+        std::ofstream(folder / "file") << "in the way";
+        AppOptions o = headless(folder / "file" / "data");
+        o.frames = 1;
+        const Finished r = run(o);
+        EXPECT_EQ(r.code, App::badInput);
+        EXPECT_NE(r.err.find("--data-dir \"" + (folder / "file" / "data").string() + "\""), std::string::npos) << r.err;
+    }
+}
+
+TEST(AppRun, AStoreThatCannotBeOpenedLeavesTheGameRunningInMemory) {
+    const auto folder = freshFolder("nostore");
+    std::ofstream(folder / "file") << "in the way";
+    const ScopedEnvironment data("XDG_DATA_HOME", (folder / "file").c_str());
+    AppOptions o;
+    o.headless = true;
+    o.frames = 3;
+    o.dumpPrefs = true;
+    const Finished r = run(o);
+    EXPECT_EQ(r.code, App::done) << r.err;
+    EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("saves nothing"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "{}\n");
+}
+
+TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        Env env;
+        std::optional<std::filesystem::path> folder;
+    };
+    for (const Case& c : {Case{{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/p"}}, "/data/lanestrike"},
+                          Case{{{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/lanestrike"},
+                          Case{{{"XDG_DATA_HOME", "relative"}, {"HOME", "/home/p"}}, "/home/p/.local/share/lanestrike"},
+                          Case{{{"HOME", "/home/p"}}, "/home/p/.local/share/lanestrike"},
+                          Case{{}, std::nullopt}}) {
+        const auto lookup = [&](std::string_view name) -> std::optional<std::string> {
+            if (const auto found = c.env.find(std::string(name)); found != c.env.end()) return found->second;
+            return std::nullopt;
+        };
+        EXPECT_EQ(app::DataDirectory::standard(lookup), c.folder);
+    }
+}
