@@ -7,12 +7,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace engine::sdl {
 
 namespace {
 constexpr int smallestStep = 8;
 constexpr int largestStep = 4096;
+
+// Why the text cannot be a picture, or empty when it may be one. The rasteriser needs the picture's size
+// from its svg element (and leaks what it parsed when there is none), so that is checked here first.
+std::string notAPicture(std::string_view svg) {
+    if (svg.empty()) return "the picture has no SVG text";
+    const auto open = svg.find("<svg");
+    if (open == std::string_view::npos) return "the text is not SVG";
+    const auto close = svg.find('>', open);
+    if (close == std::string_view::npos) return "the svg element is not closed";
+    const std::string_view tag = svg.substr(open, close - open);
+    const auto has = [&](std::string_view attribute) { return tag.find(attribute) != std::string_view::npos; };
+    if (!has("viewBox=") && !(has("width=") && has("height="))) return "the svg element gives no size (viewBox, or width and height)";
+    return {};
+}
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
@@ -44,18 +60,18 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     const float fy = artLongest > 0 ? std::fabs(size.y) / artLongest : 1;
     const int width = std::max(1, static_cast<int>(std::lround(step * fx)));
     const int height = std::max(1, static_cast<int>(std::lround(step * fy)));
+    std::string problem = notAPicture(art->svg);
     SurfacePtr surface;
-    if (!art->svg.empty()) {
+    if (problem.empty()) {
         SDL_RWops* source = SDL_RWFromConstMem(art->svg.data(), static_cast<int>(art->svg.size()));
         surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
         SDL_RWclose(source);
-    } else {
-        SDL_SetError("the picture has no SVG text");
     }
     TexturePtr texture;
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
-        logWarning("sprite \"" + art->name + "\" cannot be drawn (" + SDL_GetError() + "); showing a stand-in");
+        if (problem.empty()) problem = SDL_GetError();
+        logWarning("sprite \"" + art->name + "\" cannot be drawn (" + problem + "); showing a stand-in");
         failed_.emplace(art, sprite);
         return {standIn(), true};
     }
