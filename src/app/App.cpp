@@ -32,10 +32,7 @@ int App::run() {
 
     std::unique_ptr<engine::PreferenceStore> store = openStore();
     if (!store) return badInput;
-    if (!options_.runsGame()) {
-        out_ << engine::dumpPreferencesJson(*store) << '\n';
-        return done;
-    }
+    if (!options_.runsGame()) return printStore(*store) ? done : cannotRun;
 
     const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
     GameSetup setup;
@@ -53,8 +50,15 @@ int App::run() {
         return cannotRun;
     }
     const int code = play(loop, script);
-    if (options_.dumpPrefs) out_ << engine::dumpPreferencesJson(game.store()) << '\n';
+    if (options_.dumpPrefs && !printStore(game.store()) && code == done) return cannotRun;
     return code;
+}
+
+bool App::printStore(const engine::PreferenceStore& store) {
+    out_ << engine::dumpPreferencesJson(store) << '\n';
+    if (out_.flush()) return true;
+    err_ << "lanestrike: --dump-prefs: cannot write to the standard output\n";
+    return false;
 }
 
 std::unique_ptr<engine::PreferenceStore> App::openStore() {

@@ -21,7 +21,7 @@ class App {
 public:
     enum ExitCode : int {
         done = 0,
-        cannotRun = 1,      // no display, or the screenshot could not be written
+        cannotRun = 1,      // no display; the screenshot or the store dump could not be written
         badInput = 2,       // an option, a value, the data folder or the script
         scriptFailed = 3,   // a script command did not do what it says
     };
@@ -33,6 +33,8 @@ private:
     // The store of the saved game, or its in-memory stand-in; null only when --data-dir cannot be made.
     std::unique_ptr<engine::PreferenceStore> openStore();
     int play(FrameLoop& loop, const std::optional<Script>& script);
+    // False, after saying so, when the output cannot take it (a full disk, a closed pipe).
+    bool printStore(const engine::PreferenceStore& store);
 
     AppOptions options_;
     std::ostream& out_;
