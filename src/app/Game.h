@@ -40,7 +40,7 @@ public:
     engine::PreferenceStore& store() { return *store_; }
 
 private:
-    // Declared in the order they are needed; the runtime goes first, before the services it uses.
+    // The runtime is declared last: it is made after the services it uses and goes before them.
     std::unique_ptr<engine::PreferenceStore> store_;
     std::unique_ptr<engine::MixerAudioDevice> audio_;
     content::SoundBank sounds_;
