@@ -18,11 +18,11 @@ struct Overlay {
     // Draws after the UI. The renderer is the window's or a screenshot's, so a texture made here belongs to
     // the renderer of that call only; `painter` draws sprites, rectangles and text in canvas coordinates with
     // caches kept for its own renderer.
-    std::function<void(SDL_Renderer& renderer, const CanvasView& view, SceneRenderer& painter)> draw;
+    std::function<void(SDL_Renderer& renderer, const CanvasView& view, SceneRenderer& painter)> draw{};
     // Sees a pointer press (in canvas reference pixels) before the UI does; true keeps it from the UI.
-    std::function<bool(Vec2 canvasPoint)> press;
+    std::function<bool(Vec2 canvasPoint)> press{};
     // Sees a key (by KeyMap name: "Escape", "Up", ...) before the shortcut table; true keeps it from the game.
-    std::function<bool(std::string_view keyName)> key;
+    std::function<bool(std::string_view keyName)> key{};
 };
 
 }  // namespace engine::sdl
