@@ -1,0 +1,12 @@
+#include "battle/skillufoControl.h"
+
+#include "platform/engine/Physics.h"
+#include "platform/engine/Runtime.h"
+
+namespace game {
+
+void skillufoControl::onTriggerEnter(engine::Collider& other) {
+    if (other.tag() == "bulletskill") engine::destroy(other.object());
+}
+
+}  // namespace game
