@@ -4,6 +4,10 @@ namespace game {
 
 namespace {
 
+std::string count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 std::string at(const char* list, std::size_t i) { return std::string(list) + "[" + std::to_string(i) + "]"; }
 
 std::string idProblem(const std::string& where, int id, std::size_t position) {
@@ -21,20 +25,20 @@ std::string DocumentChecks::roster(const ListChar& roster) {
         if (std::string problem = idProblem(where, hero.id, i); !problem.empty()) return problem;
         const std::size_t skills = hero.listSkill.size();
         if (skills < 3 || skills > 4)
-            return where + ".listSkill has " + std::to_string(skills) + " skills; a hero has 3 or 4";
+            return where + ".listSkill has " + count(skills, "skill", "skills") + "; a hero has 3 or 4";
     }
     return {};
 }
 
 std::string DocumentChecks::bosses(const ListBoss& bosses, std::size_t planetCount) {
     if (bosses.listBoss.size() != planetCount)
-        return "listBoss has " + std::to_string(bosses.listBoss.size()) + " bosses for " +
-               std::to_string(planetCount) + " planets; there is one boss per planet";
+        return "listBoss has " + count(bosses.listBoss.size(), "boss", "bosses") + " for " +
+               count(planetCount, "planet", "planets") + "; there is one boss per planet";
     for (std::size_t i = 0; i < bosses.listBoss.size(); ++i) {
         const std::size_t attacks = bosses.listBoss[i].listSkill.size();
         if (attacks != 3)
-            return at("listBoss", i) + ".listSkill has " + std::to_string(attacks) +
-                   " attacks; a boss has 3 (burst, beam, third attack)";
+            return at("listBoss", i) + ".listSkill has " + count(attacks, "attack", "attacks") +
+                   "; a boss has 3 (burst, beam, third attack)";
     }
     return {};
 }
@@ -58,16 +62,16 @@ std::string DocumentChecks::layout(const ListLoadStage& layout) {
 std::string DocumentChecks::progress(const ListDataPlanet& progress, const ListLoadStage& layout) {
     const auto& planets = progress.listDataPlanet;
     if (planets.size() != layout.listPlanet.size())
-        return "listDataPlanet has " + std::to_string(planets.size()) + " entries for " +
-               std::to_string(layout.listPlanet.size()) + " planets; there is one per planet";
+        return "listDataPlanet has " + count(planets.size(), "entry", "entries") + " for " +
+               count(layout.listPlanet.size(), "planet", "planets") + "; there is one per planet";
     for (std::size_t p = 0; p < planets.size(); ++p) {
         const std::string where = at("listDataPlanet", p);
         if (std::string problem = idProblem(where, planets[p].id, p); !problem.empty()) return problem;
         const std::size_t stages = layout.listPlanet[p].listStage.size();
         const auto& maps = planets[p].listMap;
         if (maps.size() != stages)
-            return where + ".listMap has " + std::to_string(maps.size()) + " entries for " +
-                   std::to_string(stages) + " stages; there is one per stage";
+            return where + ".listMap has " + count(maps.size(), "entry", "entries") + " for " +
+                   count(stages, "stage", "stages") + "; there is one per stage";
         for (std::size_t s = 0; s < maps.size(); ++s) {
             const std::string mapWhere = where + "." + at("listMap", s);
             if (maps[s].id != layout.listPlanet[p].listStage[s].id)
