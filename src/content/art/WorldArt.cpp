@@ -60,6 +60,9 @@ const std::array<Daylight, WorldArt::kStages> kDaylight = {{
 }};
 
 constexpr float kW = 1778;  // a tile is 17.78 world units wide at 100 drawing units a world unit
+// Tiles are drawn a little past their edges: a rasteriser that rounds the picture's size up then finds the
+// continuation of the tile in its last column instead of a transparent seam.
+constexpr float kBleed = 36;
 constexpr float kHorizon = 350;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
@@ -81,8 +84,8 @@ private:
 template <typename Fn>
 void wrapped(float x, float reach, Fn fn) {
     fn(x);
-    if (x - reach < 0) fn(x + kW);
-    if (x + reach > kW) fn(x - kW);
+    if (x - reach < kBleed) fn(x + kW);
+    if (x + reach > kW - kBleed) fn(x - kW);
 }
 
 using Waves = std::initializer_list<std::array<float, 3>>;  // whole waves per tile, weight, phase
@@ -97,33 +100,34 @@ float crest(float base, float amp, Waves waves, bool sharp, float x) {
     return base - amp * h;
 }
 
+// Crest samples: the same positions at both edges, and two more past each edge for the bleed.
 constexpr int kRidgeSteps = 96;
+constexpr int kFirst = -2, kLast = kRidgeSteps + 2;
+constexpr float sample(int i) { return kW * static_cast<float>(i) / kRidgeSteps; }
 
 // The ridge closed down to bottom for filling, or open along its crest for an outline that leaves the
 // tile's edges clean.
 Path ridge(float base, float amp, Waves waves, float bottom, bool sharp, bool closed = true) {
     Path p;
-    if (closed) p.M(0, bottom);
-    for (int i = 0; i <= kRidgeSteps; ++i) {
-        const float x = kW * static_cast<float>(i) / kRidgeSteps;
-        const float y = crest(base, amp, waves, sharp, x);
-        (closed || i > 0) ? p.L(x, y) : p.M(x, y);
+    if (closed) p.M(sample(kFirst), bottom);
+    for (int i = kFirst; i <= kLast; ++i) {
+        const float y = crest(base, amp, waves, sharp, sample(i));
+        (closed || i > kFirst) ? p.L(sample(i), y) : p.M(sample(i), y);
     }
-    if (closed) p.L(kW, bottom).Z();
+    if (closed) p.L(sample(kLast), bottom).Z();
     return p;
 }
 
 // Snow on the parts of a ridge that rise above the snow line.
 Path snowCap(float base, float amp, Waves waves, bool sharp, float snowLine) {
     Path p;
-    for (int i = 0; i <= kRidgeSteps; ++i) {
-        const float x = kW * static_cast<float>(i) / kRidgeSteps;
-        const float y = crest(base, amp, waves, sharp, x);
-        i == 0 ? p.M(x, y) : p.L(x, y);
+    for (int i = kFirst; i <= kLast; ++i) {
+        const float y = crest(base, amp, waves, sharp, sample(i));
+        i == kFirst ? p.M(sample(i), y) : p.L(sample(i), y);
     }
-    for (int i = kRidgeSteps; i >= 0; --i) {
-        const float x = kW * static_cast<float>(i) / kRidgeSteps;
-        const float wobble = (i % 2 ? 8.0f : -6.0f);
+    for (int i = kLast; i >= kFirst; --i) {
+        const float x = sample(i);
+        const float wobble = ((i + 100) % 2 ? 8.0f : -6.0f);
         p.L(x, std::max(crest(base, amp, waves, sharp, x), snowLine + wobble));
     }
     return p.Z();
@@ -149,7 +153,8 @@ void skyBodies(Svg& s, const Theme& t, const Daylight& d, int stage) {
     if (d.sky >= 2) {
         for (int i = 0; i < 70; ++i) {
             const float x = dice.range(0, kW), y = dice.range(10, kHorizon - 60), r = dice.range(1.5f, 4);
-            wrapped(x, r, [&](float px) { s.circle(px, y, r, fill(kWhite, dice.range(0.4f, 0.9f))); });
+            const float shine = dice.range(0.4f, 0.9f);
+            wrapped(x, r, [&](float px) { s.circle(px, y, r, fill(kWhite, shine)); });
         }
     }
     const float bx = 260 + static_cast<float>(stage) * 170;
@@ -279,7 +284,8 @@ void speck(Svg& s, const Theme& t, const Daylight& d, Rgb g, float x, float y, f
 void battleFloor(Svg& s, const Theme& t, const Daylight& d, float top, float bottom, int seed) {
     const Rgb g = shade(t.ground, d);
     const Rgb haze = shade(t.skyBottom, d);
-    s.rect(0, top, kW, bottom - top, 0, fill(s.linear({{0, g.mix(haze, 0.35f)}, {25, g}, {100, g.darker(0.18f)}})));
+    s.rect(-kBleed, top, kW + 2 * kBleed, bottom - top + kBleed, 0,
+           fill(s.linear({{0, g.mix(haze, 0.35f)}, {25, g}, {100, g.darker(0.18f)}})));
     // Feet of the three lanes: 0.8 world units below the lane heights 1.5, -0.3 and -2.1.
     for (int lane = 0; lane < 3; ++lane) {
         const float y = top + 80 + static_cast<float>(lane) * 180;
@@ -299,7 +305,7 @@ void battleFloor(Svg& s, const Theme& t, const Daylight& d, float top, float bot
 
 void backdrop(Svg& s, const Theme& t, int stage) {
     const Daylight& d = kDaylight[static_cast<std::size_t>(stage)];
-    s.rect(0, 0, kW, kHorizon + 10, 0,
+    s.rect(-kBleed, -kBleed, kW + 2 * kBleed, kHorizon + 10 + kBleed, 0,
            fill(s.linear({{0, t.skyTop.mix(d.top, d.topMix)}, {100, t.skyBottom.mix(d.bottom, d.bottomMix)}})));
     skyBodies(s, t, d, stage);
     mountains(s, t, d, kHorizon);
