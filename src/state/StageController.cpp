@@ -55,8 +55,7 @@ void StageController::UnlockNextPlanetOnList(int id) {
 
 void StageController::GoNextStage() {
     if (auto ads = AdmobSetting::instance) ads->showinterstitial();
-    const auto battle = GamePlayUIMananger::Instance();
-    if (battle) battle->callSpawn = true;
+    GamePlayUIMananger::callSpawn = true;
 
     const int planets = static_cast<int>(listStage.listPlanet.size());
     if (currentPlanet < 0 || currentPlanet >= planets) {
