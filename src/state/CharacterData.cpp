@@ -94,7 +94,7 @@ void CharacterData::ReadDataBaseBoss() {
 
 void CharacterData::UpdateDataPlayerFrom(const ListChar& /*list1*/) {
     std::string text;
-    auto read = StoredDocument::load<ListChar>(KEY::KEY_CHAR, text, "no merge",
+    auto read = StoredDocument::load<ListChar>(KEY::KEY_CHAR, text, "nothing merged",
                                                [this](const ListChar& r) { return storedRosterProblem(r); });
     if (!read) return;
     ListChar& stored = *read;
