@@ -12,8 +12,6 @@ namespace {
 
 constexpr int minSide = 64;
 constexpr int maxSide = 16384;
-// Over three months of game time: far beyond any useful run, and small enough that S * 60 stays exact.
-constexpr double maxSeconds = 1e7;
 
 class Parser {
 public:
@@ -69,7 +67,8 @@ private:
         } else if (arg == "--seconds") {
             const auto s = realNumber(text);
             if (!s || *s < 0) return bad(text, "expected a number of seconds, 0 or more");
-            if (*s > maxSeconds) return bad(text, "expected at most " + std::to_string(static_cast<long>(maxSeconds)) + " seconds");
+            if (*s > longestRunSeconds)
+                return bad(text, "expected at most " + std::to_string(static_cast<long>(longestRunSeconds)) + " seconds");
             // Unscaled frames at the fixed step; the small slack keeps 1.5 from becoming 91 frames.
             options_.frames = static_cast<std::uint64_t>(std::ceil(*s * CommandLine::framesPerSecond - 1e-6));
         } else if (arg == "--seed") {

@@ -28,7 +28,7 @@ struct Word {
 constexpr Word words[] = {
     {"click", ScriptCommand::Kind::Click, "a button's object name"},
     {"key", ScriptCommand::Kind::Key, "a key name"},
-    {"wait", ScriptCommand::Kind::Wait, "a number of seconds, 0 or more"},
+    {"wait", ScriptCommand::Kind::Wait, "a number of seconds from 0 to 10000000"},
     {"frames", ScriptCommand::Kind::Frames, "a whole number of frames, 0 or more"},
     {"scene", ScriptCommand::Kind::Scene, "a scene name"},
     {"screenshot", ScriptCommand::Kind::Screenshot, "a file name ending in .png"},
@@ -55,7 +55,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     switch (word->kind) {
         case ScriptCommand::Kind::Wait: {
             const auto seconds = realNumber(argument);
-            if (!seconds || *seconds < 0) return bad;
+            if (!seconds || *seconds < 0 || *seconds > longestRunSeconds) return bad;
             command.seconds = *seconds;
             break;
         }

@@ -10,6 +10,10 @@
 // Values read from the command line and from scripts: the whole text must be the value, nothing around it.
 namespace app {
 
+// The longest stretch of game time a run or a wait may ask for: over three months, far beyond any use, and
+// small enough that its count of frames stays exact.
+constexpr double longestRunSeconds = 1e7;
+
 template <class Number>
 std::optional<Number> wholeNumber(std::string_view text) {
     Number value{};

@@ -57,6 +57,7 @@ TEST(ScriptParsing, MistakesAreReportedWithTheirLine) {
                          Case{"wait soon", 1, "wait \"soon\""},
                          Case{"wait -1", 1, "wait \"-1\""},
                          Case{"wait inf", 1, "wait \"inf\""},
+                         Case{"wait 1e300", 1, "wait \"1e300\""},
                          Case{"frames 2.5", 1, "frames \"2.5\""},
                          Case{"frames -3", 1, "frames \"-3\""},
                          Case{"# ok\nframes 1\nscene", 3, "scene needs"},
