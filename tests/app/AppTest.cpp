@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/DataDirectory.h"
+#include "content/Scenes.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
@@ -96,25 +98,30 @@ TEST(AppDumpPrefs, PrintsTheWholeStoreAsOneJsonObject) {
     afterRun.dumpPrefs = true;
     const Finished after = run(afterRun);
     EXPECT_EQ(after.code, App::done) << after.err;
-    EXPECT_EQ(after.out, expected) << "the title scene writes nothing";
+    ASSERT_TRUE(after.out.ends_with("}\n")) << after.out;
+    const auto dumped = nlohmann::json::parse(after.out);
+    ASSERT_TRUE(dumped.is_object());
+    EXPECT_EQ(dumped.at("VARNO_COINS"), 250) << "the store as the run left it, with what was there before";
+    EXPECT_EQ(dumped.at("Key_Char"), R"({"a":1})");
 }
 
 TEST(AppRun, ScriptsDriveTheRealGameAndAFailedCommandExits3) {
     const auto folder = freshFolder("script");
     AppOptions passing = headless(folder);
     const std::string shot = (folder / "shots" / "title.png").string();
-    passing.script = writeScript(folder, ("scene Boot\nframes 2\nscreenshot " + shot + "\n").c_str());
+    passing.script =
+        writeScript(folder, ("scene " + content::firstScene() + "\nframes 2\nscreenshot " + shot + "\n").c_str());
     const Finished good = run(passing);
     EXPECT_EQ(good.code, App::done) << good.err;
     EXPECT_GT(std::filesystem::file_size(folder / "shots" / "title.png"), 0u);
     std::filesystem::remove_all(folder / "shots");
 
     AppOptions failing = headless(folder);
-    failing.script = writeScript(folder, "scene Boot\n# the menu is not there yet\nclick PlayBtnClicked\n");
+    failing.script = writeScript(folder, "frames 1\n# no scene has this button\nclick NoSuchButton\n");
     failing.screenshot = folder / "never.png";
     const Finished bad = run(failing);
     EXPECT_EQ(bad.code, App::scriptFailed);
-    EXPECT_NE(bad.err.find("s.txt:3: \"click PlayBtnClicked\""), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("s.txt:3: \"click NoSuchButton\""), std::string::npos) << bad.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "never.png")) << "a failed run ends where it failed";
 }
 
@@ -158,7 +165,8 @@ TEST(AppRun, AStoreThatCannotBeOpenedLeavesTheGameRunningInMemory) {
     EXPECT_EQ(r.code, App::done) << r.err;
     EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("saves nothing"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "{}\n");
+    EXPECT_TRUE(nlohmann::json::parse(r.out).is_object()) << "the game ran on its in-memory store";
+    EXPECT_FALSE(std::filesystem::exists(folder / "file" / "lanestrike"));
 }
 
 TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
