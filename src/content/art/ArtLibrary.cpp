@@ -2,10 +2,8 @@
 
 #include "content/art/EffectArt.h"
 #include "content/art/FoeArt.h"
-#include "content/art/HeroArt.h"
 #include "content/art/Svg.h"
 #include "content/art/UiArt.h"
-#include "content/art/WorldArt.h"
 
 #include <iostream>
 

@@ -131,7 +131,7 @@ struct Tyrant {
 const std::array<Tyrant, WorldArt::kPlanets> kTyrants = {{
     {c(0x6a9a3a), c(0x7a4a2a), c(0xffde59), c(0xff3a2a), c(0x9aff5a), 2, false, false},
     {c(0xc08a4a), c(0xe0b040), c(0x7a2a6a), c(0x5affe6), c(0xff7a3a), 1, true, false},
-    {c(0x7ab8f0), c(0xe8f6ff), c(0x2a5aa0), c(0xffe04a), c(0x9fe8ff), 2, false, false, 1},
+    {c(0x7ab8f0), c(0x3a6ab8), c(0xe8f6ff), c(0xffe04a), c(0x9fe8ff), 2, false, false, 1},
     {c(0xa8302a), c(0x2a1c20), c(0xff8a1a), c(0xffd23a), c(0xff6a1a), 1, true, false, 2},
     {c(0x8a5ae0), c(0x3a1f6e), c(0x5affe6), c(0xff6bd6), c(0x5affe6), 2, false, true},
     {c(0x5a7088), c(0x2a3a4a), c(0xffd23a), c(0x4affff), c(0x9ff0ff), 3, false, false},

@@ -91,7 +91,7 @@ Form formOf(const Look& look, int level) {
     f.hairScale = level == 0 ? 1.0f : level == 1 ? 1.1f : 1.24f;
     switch (level) {
         case 0: f.hair = look.hairColour; break;
-        case 1: f.hair = look.hairColour.mix(look.energy, 0.55f); break;
+        case 1: f.hair = look.hairColour.mix(look.energy, 0.7f).darker(0.1f); break;
         default: f.hair = look.energy.lighter(0.15f); break;
     }
     f.hairLight = f.hair.lighter(level == 2 ? 0.7f : 0.35f);

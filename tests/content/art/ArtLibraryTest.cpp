@@ -138,7 +138,7 @@ TEST(ArtLibrary, HasAPictureForEveryCatalogueEntry) {
     const std::vector<std::string>& names = library().names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "a name is used twice";
     std::vector<std::string> expected;
-    for (int hero = 0; hero < 10; ++hero) {
+    for (int hero = 0; hero < content::ArtLibrary::kHeroes; ++hero) {
         for (int form = 0; form < 3; ++form)
             for (const char* what : {"portrait", "full", "avatar", "figure", "attack", "aura"})
                 expected.push_back(cell("hero/<a>/<b>/", hero, form) + what);
@@ -204,7 +204,7 @@ TEST(ArtLibrary, ScrollingTilesWrapAtTheirEdges) {
 // Heroes tell apart from each other, and every form looks different from the others.
 TEST(ArtLibrary, HeroesAndTheirFormsLookDifferent) {
     std::vector<Picture> normal;
-    for (int hero = 0; hero < 10; ++hero) {
+    for (int hero = 0; hero < content::ArtLibrary::kHeroes; ++hero) {
         SCOPED_TRACE(hero);
         std::vector<Picture> forms;
         for (int form = 0; form < 3; ++form) forms.push_back(rasterise(library().sprite(cell("hero/<a>/<b>/full", hero, form)), 96));
