@@ -78,7 +78,7 @@ bool DesktopShell::open(std::string& error) {
     if (!fonts_.open(error)) return false;
 
     if (config_.headless) {
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_RGBA32));
+        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         if (!renderer_) {
             error = std::string("cannot make an off-screen picture to draw into: ") + SDL_GetError();
@@ -192,7 +192,7 @@ bool DesktopShell::saveScreenshot(const std::string& pngPath, std::string& error
             shotScene_.reset();
             shotRenderer_.reset();
             shotSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(v.pixelWidth, 1), std::max(v.pixelHeight, 1),
-                                                              32, SDL_PIXELFORMAT_RGBA32));
+                                                              32, SDL_PIXELFORMAT_ARGB8888));
             if (shotSurface_) shotRenderer_.reset(SDL_CreateSoftwareRenderer(shotSurface_.get()));
             if (!shotRenderer_) {
                 error = std::string("cannot make a picture for the screenshot: ") + SDL_GetError();

@@ -28,6 +28,8 @@ constexpr std::uint64_t trimEvery = 120;
 constexpr std::uint64_t keepUnused = 600;
 // A pathological emission rate must not stall a frame.
 constexpr int maxParticlesPerEffect = 2000;
+// Soft dots are made for each whole-pixel size up to this; larger ones are stretched.
+constexpr int maxDotSide = 128;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -110,8 +112,15 @@ Vec2 boxEdge(float hw, float hh, float angle) {
 }
 }  // namespace
 
+namespace {
+bool softwareRenderer(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Fonts& fonts)
-    : renderer_(&renderer), sprites_(renderer), labels_(renderer, fonts) {}
+    : renderer_(&renderer), sprites_(renderer, softwareRenderer(renderer)), labels_(renderer, fonts) {}
 
 void SceneRenderer::fitCanvases(Runtime& runtime, const CanvasView& view) {
     for (SceneObject* o : runtime.sceneObjects())
@@ -198,15 +207,16 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& s, const WorldView&
     const float reach = 0.5f * std::hypot(w, h);
     if (c.x + reach < 0 || c.x - reach > world.width || c.y + reach < 0 || c.y - reach > world.height) return;
 
-    const auto picture = sprites_.get(s.sprite, w, h, frame_);
+    const bool mirrorX = (scale.x < 0) != s.flipX, mirrorY = scale.y < 0;
+    const auto picture = sprites_.get(s.sprite, w, h, frame_, {mirrorX, mirrorY});
     if (!picture.texture) return;
     tint(picture.texture, picture.standIn ? Color{1, 1, 1, s.color.a} : s.color);
-    const SDL_FRect target{c.x - w / 2, c.y - h / 2, w, h};
-    const int flip = (((scale.x < 0) != s.flipX) ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const int flip = picture.mirrored ? 0 : (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     // World angles turn anticlockwise with y up; the screen's turn clockwise with y down.
     const double angle = -t.rotation();
+    const SDL_FRect target{c.x - w / 2, c.y - h / 2, w, h};
     if (angle == 0 && flip == 0)
-        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &target);
+        copy(picture.texture, nullptr, {target.x, target.y, w, h});
     else
         SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -217,7 +227,7 @@ void SceneRenderer::drawParticles(const ParticleEffect& effect, const WorldView&
     forEachParticle(effect, effect.elapsed(), [&](const Particle& p) {
         const float side = p.size * world.pixelsPerUnit;
         if (!(side >= 0.5f)) return;
-        SDL_Texture* texture = dot();
+        SDL_Texture* texture = dot(static_cast<int>(std::lround(side)));
         bool standIn = false;
         if (effect.sprite) {
             const auto picture = sprites_.get(effect.sprite, side, side, frame_);
@@ -227,9 +237,8 @@ void SceneRenderer::drawParticles(const ParticleEffect& effect, const WorldView&
         if (!texture) return;
         const Color c = effect.startColor;
         tint(texture, standIn ? Color{1, 1, 1, c.a * p.alpha} : Color{c.r, c.g, c.b, c.a * p.alpha});
-        const SDL_FRect target{centre.x + p.offset.x * world.pixelsPerUnit - side / 2,
-                               centre.y - p.offset.y * world.pixelsPerUnit - side / 2, side, side};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+        copy(texture, nullptr, {centre.x + p.offset.x * world.pixelsPerUnit - side / 2,
+                                centre.y - p.offset.y * world.pixelsPerUnit - side / 2, side, side});
     });
 }
 
@@ -299,8 +308,7 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
                           std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                           std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
     tint(texture, shown);
-    const SDL_FRect target = frect(part);
-    SDL_RenderCopyF(renderer_, texture, &source, &target);
+    copy(texture, &source, part);
 }
 
 void SceneRenderer::drawRadial(SDL_Texture* texture, const PixelRect& area, float fill, Color color) {
@@ -361,8 +369,7 @@ void SceneRenderer::drawLabel(const ui::Text& text, const Rect& canvasRect) {
     float x = area.x + (area.w - w) / 2;
     if (text.align == ui::Text::Align::Left) x = area.x;
     if (text.align == ui::Text::Align::Right) x = area.x + area.w - w;
-    const SDL_FRect target{x, area.y + (area.h - h) / 2, w, h};
-    SDL_RenderCopyF(renderer_, label.texture, nullptr, &target);
+    copy(label.texture, nullptr, {x, area.y + (area.h - h) / 2, w, h});
 }
 
 void SceneRenderer::drawDisc(Vec2 centre, float radius, Color color) {
@@ -387,25 +394,44 @@ void SceneRenderer::fillPixels(const PixelRect& area, Color color) {
     SDL_RenderFillRectF(renderer_, &target);
 }
 
-SDL_Texture* SceneRenderer::dot() {
-    if (dot_) return dot_.get();
-    constexpr int side = 32;
+void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, PixelRect target) {
+    int w = 0, h = 0;
+    if (source) {
+        w = source->w;
+        h = source->h;
+    } else {
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    }
+    // A texture of (nearly) the drawn size is copied pixel for pixel, onto whole pixels: sharp, and the
+    // software renderer's fast path.
+    if (std::fabs(target.w - static_cast<float>(w)) <= 1 && std::fabs(target.h - static_cast<float>(h)) <= 1) {
+        target = {std::round(target.x + (target.w - static_cast<float>(w)) / 2),
+                  std::round(target.y + (target.h - static_cast<float>(h)) / 2), static_cast<float>(w),
+                  static_cast<float>(h)};
+    }
+    const SDL_FRect at = frect(target);
+    SDL_RenderCopyF(renderer_, texture, source, &at);
+}
+
+SDL_Texture* SceneRenderer::dot(int side) {
+    side = std::clamp(side, 1, maxDotSide);
+    if (auto it = dots_.find(side); it != dots_.end()) return it->second.get();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
     for (int y = 0; y < side; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < side; ++x) {
-            const float dx = (x + 0.5f) / side * 2 - 1, dy = (y + 0.5f) / side * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / static_cast<float>(side) * 2 - 1;
+            const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(side) * 2 - 1;
             const float edge = std::clamp(1 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, channel(edge * edge * (3 - 2 * edge)));
+            row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, channel(edge * (2 - edge)));
         }
     }
-    dot_.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (dot_) {
-        SDL_SetTextureBlendMode(dot_.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(dot_.get(), SDL_ScaleModeLinear);
-    }
-    return dot_.get();
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return dots_.emplace(side, std::move(texture)).first->second.get();
 }
 
 void SceneRenderer::fillRect(const Rect& canvasRect, Color color) {

@@ -9,9 +9,11 @@
 #include "platform/ui/Text.h"
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace engine {
 class Runtime;
@@ -71,12 +73,13 @@ private:
     void drawRadial(SDL_Texture* texture, const PixelRect& area, float fill, Color color);
     void drawDisc(Vec2 center, float radius, Color color);
     void fillPixels(const PixelRect& area, Color color);
-    SDL_Texture* dot();
+    void copy(SDL_Texture* texture, const SDL_Rect* source, PixelRect target);
+    SDL_Texture* dot(int side);
 
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextCache labels_;
-    TexturePtr dot_;
+    std::map<int, TexturePtr> dots_;   // soft round particles by diameter
     CanvasView view_;
     std::uint64_t frame_ = 0;
 };

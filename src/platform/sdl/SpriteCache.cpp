@@ -29,9 +29,19 @@ std::string notAPicture(std::string_view svg) {
     if (!has("viewBox=") && !(has("width=") && has("height="))) return "the svg element gives no size (viewBox, or width and height)";
     return {};
 }
+
+// Turns a 32-bit surface over, left for right and/or top for bottom, in place.
+void mirrorPixels(SDL_Surface& surface, SpriteCache::Mirror mirror) {
+    if (surface.format->BytesPerPixel != 4) return;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch); };
+    if (mirror.x)
+        for (int y = 0; y < surface.h; ++y) std::reverse(row(y), row(y) + surface.w);
+    if (mirror.y)
+        for (int y = 0; y < surface.h / 2; ++y) std::swap_ranges(row(y), row(y) + surface.w, row(surface.h - 1 - y));
+}
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer& renderer) : renderer_(&renderer) {}
+SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes) : renderer_(&renderer), exact_(exactSizes) {}
 
 int SpriteCache::sizeStep(float pixels) {
     if (!(pixels > smallestStep)) return smallestStep;
@@ -40,26 +50,31 @@ int SpriteCache::sizeStep(float pixels) {
     return std::min(std::max(step, static_cast<int>(std::ceil(pixels))), largestStep);
 }
 
-SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame) {
+std::pair<int, int> SpriteCache::rasterSize(const SpriteArt& art, float pixelWidth, float pixelHeight) const {
+    const auto whole = [](float v) { return std::clamp(static_cast<int>(std::lround(std::fabs(v))), 1, largestStep); };
+    if (exact_) return {whole(pixelWidth), whole(pixelHeight)};
+    // A step in the art's own proportions, whatever the box it is drawn into.
+    const int step = sizeStep(std::max(std::fabs(pixelWidth), std::fabs(pixelHeight)));
+    const float longest = std::max(std::fabs(art.size.x), std::fabs(art.size.y));
+    const float fx = longest > 0 ? std::fabs(art.size.x) / longest : 1;
+    const float fy = longest > 0 ? std::fabs(art.size.y) / longest : 1;
+    return {whole(static_cast<float>(step) * fx), whole(static_cast<float>(step) * fy)};
+}
+
+SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
+                                      Mirror mirror) {
     const SpriteArt* art = sprite.art();
     if (!art) return {};
-    if (failed_.count(art)) return {standIn(), true};
+    if (failed_.count(art)) return {standIn(), true, false};
+    if (!exact_) mirror = {false, false};
 
-    const float longest = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight));
-    const int step = sizeStep(longest);
-    const auto key = std::pair{art, step};
+    const auto [width, height] = rasterSize(*art, pixelWidth, pixelHeight);
+    const Key key{art, width, height, mirror.x, mirror.y};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame;
-        return {it->second.texture.get(), false};
+        return {it->second.texture.get(), false, exact_};
     }
 
-    // Rasterised in the art's own proportions, whatever the box it is drawn into: (art, step) names one texture.
-    const Vec2 size = art->size;
-    const float artLongest = std::max(std::fabs(size.x), std::fabs(size.y));
-    const float fx = artLongest > 0 ? std::fabs(size.x) / artLongest : 1;
-    const float fy = artLongest > 0 ? std::fabs(size.y) / artLongest : 1;
-    const int width = std::max(1, static_cast<int>(std::lround(step * fx)));
-    const int height = std::max(1, static_cast<int>(std::lround(step * fy)));
     std::string problem = notAPicture(art->svg);
     SurfacePtr surface;
     if (problem.empty()) {
@@ -67,19 +82,26 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
         surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
         SDL_RWclose(source);
     }
+    // The rasteriser keeps the SVG's own proportions; an exact texture is stretched to its size once, here.
+    if (surface && exact_ && (surface->w != width || surface->h != height)) {
+        SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
+        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+        if (fitted && SDL_BlitScaled(surface.get(), nullptr, fitted.get(), nullptr) == 0) surface = std::move(fitted);
+    }
+    if (surface && (mirror.x || mirror.y)) mirrorPixels(*surface, mirror);
     TexturePtr texture;
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         if (problem.empty()) problem = SDL_GetError();
         logWarning("sprite \"" + art->name + "\" cannot be drawn (" + problem + "); showing a stand-in");
         failed_.emplace(art, sprite);
-        return {standIn(), true};
+        return {standIn(), true, false};
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_Texture* raw = texture.get();
     entries_.emplace(key, Entry{sprite, std::move(texture), frame});
-    return {raw, false};
+    return {raw, false, exact_};
 }
 
 void SpriteCache::trim(std::uint64_t frame) {
