@@ -50,9 +50,9 @@ void SkillManager::fill(engine::Runtime& runtime, const GameData& data, const co
     }
     for (int k = 0; k < auraCount; ++k) effSaiyaList.push_back(picture(runtime, art, "aura/" + std::to_string(k)));
     effSkill1 = picture(runtime, art, "fx/spark");
-    effBossDied = picture(runtime, art, "fx/explosion");
-    effShitBay = picture(runtime, art, "fx/burst");
-    effUfo = picture(runtime, art, "fx/blast");
+    effBossDied = picture(runtime, art, "fx/blast");
+    effShitBay = picture(runtime, art, "fx/explosion");
+    effUfo = picture(runtime, art, "fx/burst");
     coin = picture(runtime, art, "pickup/gold");
 }
 
