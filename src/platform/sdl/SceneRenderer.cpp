@@ -28,6 +28,9 @@ constexpr std::uint64_t trimEvery = 120;
 constexpr std::uint64_t keepUnused = 600;
 // A pathological emission rate must not stall a frame.
 constexpr int maxParticlesPerEffect = 2000;
+// Labels larger than this are drawn at this size; wider boxes than this do not wrap their text.
+constexpr float maxLabelPixels = 512;
+constexpr float largestWrap = 16384;
 // Soft dots are made for each whole-pixel size up to this; larger ones are stretched.
 constexpr int maxDotSide = 128;
 
@@ -35,6 +38,10 @@ Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 SDL_FRect frect(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+// Layout from bad data (an infinite scale, a NaN position) is skipped rather than handed to SDL.
+bool finite(const PixelRect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
 
 void tint(SDL_Texture* texture, Color c) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
@@ -204,6 +211,7 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& s, const WorldView&
     const float h = size.y * std::fabs(scale.y) * world.pixelsPerUnit;
     if (!(w >= 0.25f && h >= 0.25f) || !std::isfinite(w) || !std::isfinite(h)) return;
     const Vec2 c = world.toPixels({position.x, position.y});
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
     const float reach = 0.5f * std::hypot(w, h);
     if (c.x + reach < 0 || c.x - reach > world.width || c.y + reach < 0 || c.y - reach > world.height) return;
 
@@ -224,6 +232,7 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& s, const WorldView&
 void SceneRenderer::drawParticles(const ParticleEffect& effect, const WorldView& world) {
     const Vec3 origin = effect.object().transform().position();
     const Vec2 centre = world.toPixels({origin.x, origin.y});
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
     forEachParticle(effect, effect.elapsed(), [&](const Particle& p) {
         const float side = p.size * world.pixelsPerUnit;
         if (!(side >= 0.5f)) return;
@@ -259,7 +268,7 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
     const Color color = times(image.color, look);
     if (!(color.a > 0)) return;
     PixelRect area = view_.toPixels(canvasRect);
-    if (!(area.w > 0 && area.h > 0)) return;
+    if (!(area.w > 0 && area.h > 0) || !finite(area)) return;
     const bool filled = image.type == ui::Image::Type::Filled;
     const float fill = filled ? image.fillAmount() : 1.0f;
     if (!(fill > 0)) return;
@@ -340,7 +349,7 @@ void SceneRenderer::drawRadial(SDL_Texture* texture, const PixelRect& area, floa
 
 void SceneRenderer::drawSlider(const ui::Slider& slider, const Rect& canvasRect, bool overImage) {
     const PixelRect area = view_.toPixels(canvasRect);
-    if (!(area.w > 0 && area.h > 0)) return;
+    if (!(area.w > 0 && area.h > 0) || !finite(area)) return;
     const float t = std::clamp(slider.normalizedValue(), 0.0f, 1.0f);
     const Color dim = slider.interactable ? Color::white() : Color{0.55f, 0.55f, 0.55f, 1};
     // An image on the slider's object is its track; without one the slider draws its own.
@@ -356,12 +365,15 @@ void SceneRenderer::drawSlider(const ui::Slider& slider, const Rect& canvasRect,
 void SceneRenderer::drawLabel(const ui::Text& text, const Rect& canvasRect) {
     if (text.text.empty() || !(text.color.a > 0)) return;
     const PixelRect area = view_.toPixels(canvasRect);
+    if (!finite(area)) return;
+    const float pixelSize = text.fontSize * view_.scale();
+    if (!(pixelSize >= 1) || !std::isfinite(pixelSize)) return;
     TextCache::Style style;
-    style.pixelSize = static_cast<int>(std::lround(text.fontSize * view_.scale()));
+    style.pixelSize = static_cast<int>(std::lround(std::min(pixelSize, maxLabelPixels)));
     style.color = text.color;
     style.bold = text.bold;
     style.outline = text.outline;
-    style.wrapWidth = area.w >= 1 ? static_cast<int>(std::lround(area.w)) : 0;
+    style.wrapWidth = area.w >= 1 && area.w < largestWrap ? static_cast<int>(std::lround(area.w)) : 0;
     style.align = text.align;
     const auto label = labels_.get(text.text, style, frame_);
     if (!label.texture) return;
@@ -387,7 +399,7 @@ void SceneRenderer::drawDisc(Vec2 centre, float radius, Color color) {
 }
 
 void SceneRenderer::fillPixels(const PixelRect& area, Color color) {
-    if (!(area.w > 0 && area.h > 0) || !(color.a > 0)) return;
+    if (!(area.w > 0 && area.h > 0) || !(color.a > 0) || !finite(area)) return;
     const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect target = frect(area);

@@ -51,7 +51,10 @@ int SpriteCache::sizeStep(float pixels) {
 }
 
 std::pair<int, int> SpriteCache::rasterSize(const SpriteArt& art, float pixelWidth, float pixelHeight) const {
-    const auto whole = [](float v) { return std::clamp(static_cast<int>(std::lround(std::fabs(v))), 1, largestStep); };
+    const auto whole = [](float v) {
+        const float pixels = std::fabs(v);
+        return pixels < largestStep ? std::max(1, static_cast<int>(std::lround(pixels))) : largestStep;
+    };
     if (exact_) return {whole(pixelWidth), whole(pixelHeight)};
     // A step in the art's own proportions, whatever the box it is drawn into.
     const int step = sizeStep(std::max(std::fabs(pixelWidth), std::fabs(pixelHeight)));

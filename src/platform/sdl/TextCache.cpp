@@ -13,6 +13,9 @@
 namespace engine::sdl {
 
 namespace {
+// Wider rims would show the stamps they are made of.
+constexpr int maxRim = 4;
+
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 std::uint32_t packed(Color c) {
@@ -62,7 +65,7 @@ TextCache::Entry TextCache::render(const std::string& text, const Style& style) 
     if (style.outline) {
         // The rim is the same text in black, stamped around the face: the lines break exactly as the face's do.
         SurfacePtr dark(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{0, 0, 0, 255}, wrap));
-        const int r = std::max(1, style.pixelSize / 12);
+        const int r = std::clamp(style.pixelSize / 12, 1, maxRim);
         result.reset(SDL_CreateRGBSurfaceWithFormat(0, face->w + 2 * r, face->h + 2 * r, 32, SDL_PIXELFORMAT_ARGB8888));
         if (dark && result) {
             SDL_FillRect(result.get(), nullptr, SDL_MapRGBA(result->format, 0, 0, 0, 0));

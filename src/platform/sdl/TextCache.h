@@ -24,7 +24,7 @@ public:
         int pixelSize = 48;
         Color color = Color::white();
         bool bold = false;
-        bool outline = true;   // a dark rim, a twelfth of the size wide
+        bool outline = true;   // a dark rim, a twelfth of the size wide, at most 4 pixels
         int wrapWidth = 0;     // pixels; 0 breaks lines only at newlines
         ui::Text::Align align = ui::Text::Align::Center;
     };

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 using namespace testscene;
 
@@ -247,4 +249,33 @@ TEST(SceneRendering, WiderTargetsShowMoreWidth) {
         {"the field at 72 pixels a unit, centred", 800 + 720, 360, red},
         {"the top right corner of the canvas", 1595, 5, yellow},
     });
+}
+
+// Values no scene should hold (NaN and infinite positions, sizes and scales, absurd font sizes) draw
+// nothing, and drawing goes on around them.
+TEST(SceneRendering, BadLayoutValuesDrawNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Drawn drawn;
+    Runtime& runtime = drawn.runtime;
+    camera(runtime);
+    sprite(runtime, "lost", solidSvg("#ff0000"), {nan, 0});
+    sprite(runtime, "huge", solidSvg("#ff0000"), {0, 0}).object().transform().localScale = {inf, 1, 1};
+    sprite(runtime, "flat", solidSvg("#ff0000"), {0, 0}).object().transform().localScale = {nan, nan, 1};
+    SceneObject& sparks = runtime.createObject("sparks");
+    sparks.transform().localPosition = {inf, 0, 0};
+    sparks.add<ParticleEffect>().burst = 5;
+    SceneObject& root = canvas(runtime);
+    element(runtime, "nowhere", root, {nan, 100}, {100, 100}).add<ui::Image>().color = {1, 0, 0, 1};
+    element(runtime, "endless", root, {100, 100}, {inf, 100}).add<ui::Image>().color = {1, 0, 0, 1};
+    element(runtime, "slider", root, {100, 100}, {nan, 40}).add<ui::Slider>();
+    for (const float size : {nan, inf, -3.0f}) {
+        auto& label = element(runtime, "label", root, {960, 540}, {800, 200}).add<ui::Text>();
+        label.text = "x";
+        label.fontSize = size;
+    }
+    sprite(runtime, "fine", solidSvg("#00ff00"), {-6, 3});
+    drawn.shell.step(sdl::DesktopShell::frameSeconds60);
+    const Picture picture = drawn.shot(outputDir() / "bad.png");
+    expectSpots(picture, {{"what is fine is drawn", 208, 144, green}, {"the middle stays empty", 640, 360, background}});
+    EXPECT_EQ(picture.count(0, 0, 1280, 720, [](Rgba c) { return c.r > 128; }), 0) << "nothing red anywhere";
 }
