@@ -32,8 +32,10 @@ void AdmobSetting::configure(const ads::AdSettings& settings) {
 }
 
 void AdmobSetting::awake() {
-    // "Menu" is loaded many times: the copy each load brings must neither take over nor request anything.
+    // "Menu" is loaded many times: the copy each load brings is put out of play at once (deactivated, so
+    // none of its hooks runs and it requests nothing) and is gone at the end of the frame.
     if (instance && instance.get() != this) {
+        object().setActive(false);
         engine::destroy(object());
         return;
     }
@@ -42,13 +44,10 @@ void AdmobSetting::awake() {
 }
 
 void AdmobSetting::start() {
-    if (!registered()) return;
     rewardedVideoAds = engine::Runtime::current().findObjectOfType<RewardedVideoAds>();
     reqestInterstitial();
     RequestRewardBasedVideo();
 }
-
-bool AdmobSetting::registered() const { return instance.get() == this && !object().destroying(); }
 
 ads::MobileAds* AdmobSetting::sdk() {
     ads::AdNetworks* networks = engine::Runtime::current().ads();

@@ -77,7 +77,6 @@ private:
     // A fresh request with the stored consent choice.
     static engine::ads::AdRequest buildRequest();
     static engine::ads::MobileAds* sdk();
-    bool registered() const;
 
     std::vector<engine::ads::Subscription> interstitialHandlers_;
     std::vector<engine::ads::Subscription> videoHandlers_;
