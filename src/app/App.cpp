@@ -9,6 +9,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferencesJson.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdl/AdOverlay.h"
 
 #include <ostream>
 #include <random>
@@ -45,6 +46,7 @@ int App::run() {
                                                            " (--seed repeats this run)");
 
     FrameLoop loop(game.runtime(), {.width = options_.width, .height = options_.height, .headless = options_.headless});
+    loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
     if (std::string error; !loop.open(error)) {
         err_ << "lanestrike: " << error << '\n';
         return cannotRun;

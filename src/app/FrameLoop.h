@@ -28,6 +28,8 @@ public:
     // Presses a keyboard shortcut in the next frame, as the key would; false, with the reason, when the key has
     // no shortcut or none of its buttons can be pressed now.
     bool pressKey(std::string_view keyName, std::string& error);
+    // What is drawn over the game and takes the input first (the simulated ads).
+    void setOverlay(engine::sdl::Overlay overlay) { shell_.setOverlay(std::move(overlay)); }
     // A picture of the game as it stands, as a PNG file; its folder is made if needed.
     bool saveScreenshot(const std::filesystem::path& file, std::string& error);
 
