@@ -43,7 +43,7 @@ ui::Button& button(SceneObject& parent, std::string name, Vec2 position, const e
     SceneObject& o = element(parent, std::move(name), position, {420, 150});
     o.add<ui::Image>().sprite = look;
     auto& b = o.add<ui::Button>();
-    label(o, "Label", {0, 0}, {400, 130}, std::move(caption), 44).bold = true;
+    label(o, "Label", {0, 0}, {400, 130}, std::move(caption), 40).bold = true;
     return b;
 }
 

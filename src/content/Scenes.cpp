@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/MenuScene.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -26,10 +27,11 @@ void buildBoot() {
 
 }  // namespace
 
-void registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank&) {
+void registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank& sounds) {
     runtime.registerScene("Boot", buildBoot);
+    runtime.registerScene("Menu", MenuScene(SceneContent::load(sounds)));
 }
 
-std::string firstScene() { return "Boot"; }
+std::string firstScene() { return "Menu"; }
 
 }  // namespace content

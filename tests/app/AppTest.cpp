@@ -81,9 +81,9 @@ TEST(AppDumpPrefs, PrintsTheWholeStoreAsOneJsonObject) {
         ASSERT_TRUE(store);
         store->setInt("VARNO_COINS", 250);
         store->setFloat("Key_Sound", 0.5f);
-        store->setString("Key_Char", R"({"a":1})");
+        store->setString("Planet", R"({"a":1})");
     }
-    const std::string expected = R"({"Key_Char":"{\"a\":1}","Key_Sound":0.5,"VARNO_COINS":250})"
+    const std::string expected = R"({"Key_Sound":0.5,"Planet":"{\"a\":1}","VARNO_COINS":250})"
                                  "\n";
 
     AppOptions alone;
@@ -102,7 +102,7 @@ TEST(AppDumpPrefs, PrintsTheWholeStoreAsOneJsonObject) {
     const auto dumped = nlohmann::json::parse(after.out);
     ASSERT_TRUE(dumped.is_object());
     EXPECT_EQ(dumped.at("VARNO_COINS"), 250) << "the store as the run left it, with what was there before";
-    EXPECT_EQ(dumped.at("Key_Char"), R"({"a":1})");
+    EXPECT_EQ(dumped.at("Planet"), R"({"a":1})") << "a key the menu's first launch does not seed";
 }
 
 TEST(AppRun, ScriptsDriveTheRealGameAndAFailedCommandExits3) {
