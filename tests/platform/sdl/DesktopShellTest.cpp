@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -258,6 +259,7 @@ TEST(ShellLifecycle, ClosingTheWindowEndsTheLoop) {
 
 // With a (dummy) window the game draws every frame into it, and its screenshots are the headless ones.
 TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window in memory, wherever the test runs
     const auto dir = outputDir();
     auto build = [](Shell& s) {
         camera(s.runtime);
