@@ -27,7 +27,8 @@ std::unique_ptr<engine::MixerAudioDevice> openAudio(bool headless) {
     return device;
 }
 
-void reportAd(std::string_view line) { engine::logInfo("ads: " + std::string(line)); }
+// The networks begin their lines with "ads:" themselves.
+void reportAd(std::string_view line) { engine::logInfo(std::string(line)); }
 
 engine::ads::SimulationSettings adSimulation(bool headless) {
     engine::ads::SimulationSettings settings = engine::ads::AdSettings::fromEnvironment(reportAd).simulation;
