@@ -121,7 +121,8 @@ CanvasView DesktopShell::view() const {
 
 bool DesktopShell::step(double frameSeconds) {
     if (!open_ || quit_) return false;
-    SceneRenderer::fitCanvases(runtime_, view());
+    // Canvases start at the reference size, so a headless run at 16:9 never needs to touch them.
+    if (!config_.headless || view().canvasSize() != ui::Canvas::referenceSize) SceneRenderer::fitCanvases(runtime_, view());
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     if (quit_) return false;
