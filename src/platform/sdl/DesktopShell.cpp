@@ -92,6 +92,7 @@ bool DesktopShell::open(std::string& error) {
             return false;
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+        SDL_StopTextInput();  // keys are shortcuts, never typing: no input method popping up
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer_) {
