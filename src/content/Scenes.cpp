@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/MenuScene.h"
+#include "content/ShopScene.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -30,6 +31,7 @@ void buildBoot() {
 void registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank& sounds) {
     runtime.registerScene("Boot", buildBoot);
     runtime.registerScene("Menu", MenuScene(SceneContent::load(sounds)));
+    runtime.registerScene("Shop1", ShopScene(SceneContent::load(sounds)));
 }
 
 std::string firstScene() { return "Menu"; }
