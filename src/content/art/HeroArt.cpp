@@ -91,7 +91,7 @@ Form formOf(const Look& look, int level) {
     f.hairScale = level == 0 ? 1.0f : level == 1 ? 1.1f : 1.24f;
     switch (level) {
         case 0: f.hair = look.hairColour; break;
-        case 1: f.hair = look.hairColour.mix(look.energy, 0.7f).darker(0.1f); break;
+        case 1: f.hair = look.energy.mix(look.hairColour, 0.15f).darker(0.12f); break;
         default: f.hair = look.energy.lighter(0.15f); break;
     }
     f.hairLight = f.hair.lighter(level == 2 ? 0.7f : 0.35f);
@@ -471,7 +471,7 @@ void skillSymbol(Svg& s, int skill, Rgb colour) {
     const std::string glow = s.radial({{0, kWhite}, {45, colour.lighter(0.4f)}, {100, colour}});
     const Style st = inked(glow, 4);
     switch (skill) {
-        case 0: s.path("M28,92 L92,60 L78,80 L132,72 L64,108 L80,88 Z", st); break;
+        case 0: s.path("M92,18 L40,90 L74,86 L60,142 L120,66 L84,70 L104,18 Z", st); break;
         case 1:
             for (const float y : {46.0f, 80.0f, 114.0f}) {
                 s.ellipse(104, y, 20, 11, st);
@@ -550,8 +550,10 @@ void HeroArt::addTo(std::vector<engine::Sprite>& out) {
         }
         for (int k = 0; k < kSkills; ++k) {
             Svg s(160, 160);
-            s.rect(4, 4, 152, 152, 28, inked(s.linear({{0, look.energy.darker(0.2f)}, {100, look.energy.darker(0.65f)}}), 6));
-            s.rect(14, 12, 132, 60, 22, fill(kWhite, 0.12f));
+            // A dark tile with a rim of the hero's colour: the same for light and dark energies.
+            s.rect(4, 4, 152, 152, 28, inked(s.radial({{0, look.energy.mix(Rgb::hex(0x2a2f6a), 0.55f)}, {100, Rgb::hex(0x151836)}}), 6));
+            s.rect(12, 12, 136, 136, 22, line(look.energy, 5, 0.9f));
+            s.rect(18, 16, 124, 52, 20, fill(kWhite, 0.1f));
             skillSymbol(s, k, look.energy);
             out.push_back(engine::Sprite::make(base + "skill/" + std::to_string(k), s.finish(), {160, 160}));
         }

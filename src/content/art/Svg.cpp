@@ -1,20 +1,31 @@
 #include "content/art/Svg.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace content {
 
+// Hundredths are plenty at the sizes pictures are shown; written by hand because this runs for every
+// number of every picture at start-up.
 void Svg::number(std::string& out, float v) {
-    if (std::fabs(v) < 0.005f) v = 0;  // no "-0"
-    char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-    char* last = end;
-    if (ec == std::errc{}) {
-        while (last[-1] == '0') --last;
-        if (last[-1] == '.') --last;
+    long long n = std::isfinite(v) ? std::llround(static_cast<double>(v) * 100.0) : 0;
+    if (n < 0) {
+        out += '-';
+        n = -n;
     }
-    out.append(buf, last);
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    if (const int frac = static_cast<int>(n % 100); frac != 0) {
+        if (frac % 10 != 0) *--p = static_cast<char>('0' + frac % 10);
+        *--p = static_cast<char>('0' + frac / 10);
+        *--p = '.';
+    }
+    long long whole = n / 100;
+    do {
+        *--p = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    out.append(p, end);
 }
 
 std::string Svg::num(float v) {
@@ -140,10 +151,14 @@ void Svg::open(std::string_view element) {
 // shape's own "opacity" would replace its group's. Gradient fills ignore the fill opacity, so they take
 // "opacity" (inside a faded group their stops' opacities are the better tool).
 void Svg::style(const Style& s) {
-    body_ += " fill=\"" + s.fill + '"';
+    body_ += " fill=\"";
+    body_ += s.fill;
+    body_ += '"';
     if (s.evenOdd) body_ += " fill-rule=\"evenodd\"";
     if (s.stroke != "none" && s.width > 0) {
-        body_ += " stroke=\"" + s.stroke + '"';
+        body_ += " stroke=\"";
+        body_ += s.stroke;
+        body_ += '"';
         attribute(body_, "stroke-width", s.width);
         body_ += " stroke-linejoin=\"round\" stroke-linecap=\"round\"";
         if (s.opacity < 1) attribute(body_, "stroke-opacity", s.opacity);

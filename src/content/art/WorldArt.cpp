@@ -100,35 +100,41 @@ float crest(float base, float amp, Waves waves, bool sharp, float x) {
     return base - amp * h;
 }
 
-// Crest samples: the same positions at both edges, and two more past each edge for the bleed.
-constexpr int kRidgeSteps = 96;
-constexpr int kFirst = -2, kLast = kRidgeSteps + 2;
-constexpr float sample(int i) { return kW * static_cast<float>(i) / kRidgeSteps; }
+// Crest samples fall on the same positions at both edges, with two more past each edge for the bleed;
+// there are enough of them for the finest wave of the ridge.
+int steps(Waves waves) {
+    float finest = 1;
+    for (const auto& wave : waves) finest = std::max(finest, wave[0]);
+    return std::max(24, static_cast<int>(8 * finest));
+}
 
 // The ridge closed down to bottom for filling, or open along its crest for an outline that leaves the
 // tile's edges clean.
 Path ridge(float base, float amp, Waves waves, float bottom, bool sharp, bool closed = true) {
+    const int n = steps(waves);
+    const auto at = [n](int i) { return kW * static_cast<float>(i) / static_cast<float>(n); };
     Path p;
-    if (closed) p.M(sample(kFirst), bottom);
-    for (int i = kFirst; i <= kLast; ++i) {
-        const float y = crest(base, amp, waves, sharp, sample(i));
-        (closed || i > kFirst) ? p.L(sample(i), y) : p.M(sample(i), y);
+    if (closed) p.M(at(-2), bottom);
+    for (int i = -2; i <= n + 2; ++i) {
+        const float y = crest(base, amp, waves, sharp, at(i));
+        (closed || i > -2) ? p.L(at(i), y) : p.M(at(i), y);
     }
-    if (closed) p.L(sample(kLast), bottom).Z();
+    if (closed) p.L(at(n + 2), bottom).Z();
     return p;
 }
 
-// Snow on the parts of a ridge that rise above the snow line.
+// Snow on the parts of a ridge that rise above the snow line, its lower edge zigzagging.
 Path snowCap(float base, float amp, Waves waves, bool sharp, float snowLine) {
+    const int n = steps(waves);
+    const auto at = [n](int i) { return kW * static_cast<float>(i) / static_cast<float>(n); };
     Path p;
-    for (int i = kFirst; i <= kLast; ++i) {
-        const float y = crest(base, amp, waves, sharp, sample(i));
-        i == kFirst ? p.M(sample(i), y) : p.L(sample(i), y);
+    for (int i = -2; i <= n + 2; ++i) {
+        const float y = crest(base, amp, waves, sharp, at(i));
+        i == -2 ? p.M(at(i), y) : p.L(at(i), y);
     }
-    for (int i = kLast; i >= kFirst; --i) {
-        const float x = sample(i);
-        const float wobble = ((i + 100) % 2 ? 8.0f : -6.0f);
-        p.L(x, std::max(crest(base, amp, waves, sharp, x), snowLine + wobble));
+    for (int i = n + 2; i >= -2; --i) {
+        const float wobble = (i + 2) % 2 ? 8.0f : -6.0f;
+        p.L(at(i), std::max(crest(base, amp, waves, sharp, at(i)), snowLine + wobble));
     }
     return p.Z();
 }
