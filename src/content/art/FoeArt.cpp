@@ -366,6 +366,14 @@ void FoeArt::addTo(std::vector<engine::Sprite>& out) {
             Svg s(40, 10, 190, 190);
             s.rect(40, 10, 190, 190, 0, fill(s.radial({{0, t.glow.lighter(0.2f)}, {60, c(0x6a1a2a)}, {100, c(0x1a0810)}}, 50, 45, 75)));
             boss(s, t, planet, false);
+            // A frame with a rounded window, in the boss's dark red.
+            Path frame;
+            frame.M(40, 10).H(230).V(200).H(40).Z().M(64, 18).H(206).A(16, 16, 0, false, true, 222, 34).V(176)
+                .A(16, 16, 0, false, true, 206, 192).H(64).A(16, 16, 0, false, true, 48, 176).V(34)
+                .A(16, 16, 0, false, true, 64, 18).Z();
+            Style rim = inked(s.linear({{0, c(0xff8a7a)}, {50, c(0xa01a2a)}, {100, c(0x4a0a14)}}), 3);
+            rim.evenOdd = true;
+            s.path(frame, rim);
             out.push_back(engine::Sprite::make(base + "/portrait", s.finish(), {256, 256}));
         }
         {

@@ -369,16 +369,22 @@ void formMarks(Svg& s, const Look& look, const Form& f) {
 }
 
 // The aura: flame tongues around a figure. Drawn in a 100 by 120 box whose centre is the figure's middle.
-void auraFlames(Svg& s, Rgb colour, float strength) {
+// A hollow aura leaves the middle clear, for flames laid over the figure as well as behind it.
+void auraFlames(Svg& s, Rgb colour, float strength, bool hollow = false) {
     const float a = 0.35f + 0.45f * strength;
-    s.path("M50,118 C18,116 6,92 10,66 C12,50 6,40 2,26 C14,32 18,40 20,46 C18,30 22,16 30,4 C32,18 36,26 40,30 "
-           "C42,16 46,8 50,0 C54,8 58,16 60,30 C64,26 68,18 70,4 C78,16 82,30 80,46 C82,40 86,32 98,26 "
-           "C94,40 88,50 90,66 C94,92 82,116 50,118 Z",
-           fill(s.radial({{30, colour.lighter(0.6f), 0}, {62, colour, a * 0.7f}, {100, colour.lighter(0.3f), a}}, 50,
-                         62, 55)));
-    s.path("M50,112 C28,110 20,92 24,72 C26,60 22,52 20,42 C28,48 32,54 32,58 C32,44 36,32 42,22 C44,34 46,40 50,44 "
-           "C54,40 56,34 58,22 C64,32 68,44 68,58 C68,54 72,48 80,42 C78,52 74,60 76,72 C80,92 72,110 50,112 Z",
-           fill(s.radial({{20, kWhite, 0}, {70, colour.lighter(0.5f), 0.35f * a}, {100, kWhite, 0.6f * a}}, 50, 66, 50)));
+    const char* outer = "M50,118 C18,116 6,92 10,66 C12,50 6,40 2,26 C14,32 18,40 20,46 C18,30 22,16 30,4 C32,18 36,26 40,30 "
+                        "C42,16 46,8 50,0 C54,8 58,16 60,30 C64,26 68,18 70,4 C78,16 82,30 80,46 C82,40 86,32 98,26 "
+                        "C94,40 88,50 90,66 C94,92 82,116 50,118 Z";
+    if (hollow) {
+        s.path(outer, fill(s.radial({{66, colour, 0}, {84, colour, a * 0.75f}, {100, colour.lighter(0.4f), a}}, 50, 60, 55)));
+        s.path(outer, line(colour.lighter(0.6f), 1.4f, 0.8f));
+    } else {
+        s.path(outer, fill(s.radial({{30, colour.lighter(0.6f), 0}, {62, colour, a * 0.7f}, {100, colour.lighter(0.3f), a}}, 50,
+                                    62, 55)));
+        s.path("M50,112 C28,110 20,92 24,72 C26,60 22,52 20,42 C28,48 32,54 32,58 C32,44 36,32 42,22 C44,34 46,40 50,44 "
+               "C54,40 56,34 58,22 C64,32 68,44 68,58 C68,54 72,48 80,42 C78,52 74,60 76,72 C80,92 72,110 50,112 Z",
+               fill(s.radial({{20, kWhite, 0}, {70, colour.lighter(0.5f), 0.35f * a}, {100, kWhite, 0.6f * a}}, 50, 66, 50)));
+    }
     if (strength >= 0.75f) {
         const Style bolt = line(kWhite, 1.6f, 0.9f);
         s.path("M16,50 L22,58 L18,62 L26,72", bolt);
@@ -605,7 +611,7 @@ void HeroArt::addTo(std::vector<engine::Sprite>& out) {
     for (int k = 0; k < kKiLevels; ++k) {
         Svg s(200, 300);
         s.begin("translate(0,-6) scale(2,2.5)");
-        auraFlames(s, Rgb::hex(kiColours[static_cast<std::size_t>(k)]), 0.4f + 0.1f * static_cast<float>(k));
+        auraFlames(s, Rgb::hex(kiColours[static_cast<std::size_t>(k)]), 0.4f + 0.1f * static_cast<float>(k), true);
         s.end();
         out.push_back(engine::Sprite::make("ki/" + std::to_string(k), s.finish(), {400, 600}));
     }
