@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/MenuScene.h"
+#include "content/PlayTestScene.h"
 #include "content/ShopScene.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Canvas.h"
@@ -28,10 +29,14 @@ void buildBoot() {
 
 }  // namespace
 
-void registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank& sounds) {
+std::string registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank& sounds) {
+    const SceneContent::LoadResult loaded = SceneContent::load(sounds);
+    if (!loaded.content) return loaded.error;
     runtime.registerScene("Boot", buildBoot);
-    runtime.registerScene("Menu", MenuScene(SceneContent::load(sounds)));
-    runtime.registerScene("Shop1", ShopScene(SceneContent::load(sounds)));
+    runtime.registerScene("Menu", MenuScene(loaded));
+    runtime.registerScene("Shop1", ShopScene(loaded));
+    runtime.registerScene("PlayTest", PlayTestScene(loaded));
+    return {};
 }
 
 std::string firstScene() { return "Menu"; }
