@@ -42,6 +42,10 @@ int App::run() {
     setup.headless = options_.headless;
     setup.options.autoplay = options_.autoplay;
     Game game(std::move(setup));
+    if (!game.startError().empty()) {
+        err_ << "lanestrike: " << game.startError() << '\n';
+        return cannotRun;
+    }
     game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
                                                            " (--seed repeats this run)");
 

@@ -60,8 +60,8 @@ Game::Game(GameSetup setup)
       audio_(openAudio(setup.headless)),
       ads_(adSimulation(setup.headless), reportAd),
       runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed)) {
-    content::registerScenes(runtime_, setup.options, sounds_);
-    runtime_.startScene(content::firstScene());
+    startError_ = content::registerScenes(runtime_, setup.options, sounds_);
+    if (startError_.empty()) runtime_.startScene(content::firstScene());
 }
 
 Game::~Game() = default;

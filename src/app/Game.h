@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 class MixerAudioDevice;
@@ -38,6 +39,8 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     engine::ads::SimulatedAdNetwork& ads() { return ads_; }
     engine::PreferenceStore& store() { return *store_; }
+    // Why the game could not start (its data files are unreadable), or empty when it started.
+    const std::string& startError() const { return startError_; }
 
 private:
     // The runtime is declared last: it is made after the services it uses and goes before them.
@@ -46,6 +49,7 @@ private:
     content::SoundBank sounds_;
     engine::ads::SimulatedAdNetwork ads_;
     engine::Runtime runtime_;
+    std::string startError_;
 };
 
 }  // namespace app

@@ -14,7 +14,9 @@ class SoundBank;
 
 // The one place where the game's scenes are made known to the runtime: every scene's builder is registered
 // here. The sound bank lives as long as the runtime; the scenes' audio sources take their clips from it.
-void registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds);
+// The game's data files are read once, here: when they cannot be read, no scene is registered and the
+// returned text says which file is wrong and how; it is empty when all is well.
+[[nodiscard]] std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds);
 
 // The scene a run starts in.
 std::string firstScene();

@@ -169,6 +169,19 @@ TEST(AppRun, AStoreThatCannotBeOpenedLeavesTheGameRunningInMemory) {
     EXPECT_FALSE(std::filesystem::exists(folder / "file" / "lanestrike"));
 }
 
+TEST(AppRun, AMalformedDataFileStopsTheStartNamingTheFile) {
+    const auto folder = freshFolder("baddata");
+    std::filesystem::copy(LANESTRIKE_ASSETS_DIR, folder / "assets", std::filesystem::copy_options::recursive);
+    std::ofstream(folder / "assets" / "data" / "roster.json", std::ios::trunc) << "{\"charList\": [";
+    const ScopedEnvironment assets("LANESTRIKE_ASSETS", (folder / "assets").c_str());
+    AppOptions o = headless(folder / "data");
+    o.frames = 3;
+    const Finished r = run(o);
+    EXPECT_EQ(r.code, App::cannotRun);
+    EXPECT_NE(r.err.find("roster.json"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("parse error"), std::string::npos) << r.err;
+}
+
 TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
     using Env = std::map<std::string, std::string>;
     struct Case {
