@@ -16,7 +16,8 @@ engine::Sprite makeStandIn() {
     const Rgb magenta = Rgb::hex(0xff00ff);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            s.rect(static_cast<float>(x) * 16, static_cast<float>(y) * 16, 16, 16, 0, fill((x + y) % 2 ? kInk : magenta));
+            s.rect(static_cast<float>(x) * 16, static_cast<float>(y) * 16, 16, 16, 0,
+                   fill((x + y) % 2 ? kInk : magenta));
     s.path("M6,6 L58,58 M58,6 L6,58", line(kWhite, 6));
     s.rect(2, 2, 60, 60, 0, line(kWhite, 4));
     return engine::Sprite::make("missing", s.finish(), {1, 1});

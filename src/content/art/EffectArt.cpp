@@ -44,10 +44,12 @@ void bean(Svg& s, Rgb colour, int sign) {
 
 void coin(Svg& s, float cx, float cy, float r) {
     s.circle(cx, cy + r * 0.08f, r, fill(c(0x8a4a10)));
-    s.circle(cx, cy, r, inked(s.linear({{0, c(0xfff1a0)}, {50, c(0xffc83a)}, {100, c(0xd98a1a)}}, 0, 0, 100, 100), r * 0.08f));
+    s.circle(cx, cy, r,
+             inked(s.linear({{0, c(0xfff1a0)}, {50, c(0xffc83a)}, {100, c(0xd98a1a)}}, 0, 0, 100, 100), r * 0.08f));
     s.circle(cx, cy, r * 0.74f, line(c(0xb86a10), r * 0.07f));
     s.path(star(cx, cy, 5, r * 0.48f, r * 0.22f), fill(s.linear({{0, c(0xfff8d0)}, {100, c(0xffb020)}})));
-    s.path(Path().M(cx - r * 0.6f, cy - r * 0.35f).Q(cx - r * 0.4f, cy - r * 0.7f, cx, cy - r * 0.75f), line(kWhite, r * 0.1f, 0.8f));
+    s.path(Path().M(cx - r * 0.6f, cy - r * 0.35f).Q(cx - r * 0.4f, cy - r * 0.7f, cx, cy - r * 0.75f),
+           line(kWhite, r * 0.1f, 0.8f));
 }
 
 // Fragments flung out from the centre of a square of side 2 × cx.
@@ -65,7 +67,8 @@ void explosion(Svg& s, float cx, float r, Rgb outer, Rgb inner) {
     s.path(star(cx, cx, 9, r * 0.82f, r * 0.55f), inked(outer, r * 0.04f));
     s.path(star(cx, cx, 9, r * 0.6f, r * 0.4f, 0.2f), fill(inner));
     s.circle(cx, cx, r * 0.28f, fill(kWhite));
-    for (const auto& [dx, dy, k] : {std::array<float, 3>{-0.55f, -0.45f, 0.16f}, {0.6f, -0.3f, 0.12f}, {0.2f, 0.65f, 0.14f}})
+    for (const auto& [dx, dy, k] :
+         {std::array<float, 3>{-0.55f, -0.45f, 0.16f}, {0.6f, -0.3f, 0.12f}, {0.2f, 0.65f, 0.14f}})
         s.circle(cx + dx * r, cx + dy * r, k * r, inked(c(0x5a5060), r * 0.03f));
 }
 
@@ -143,7 +146,8 @@ void EffectArt::addTo(std::vector<engine::Sprite>& out) {
     {
         Svg s(100, 100);
         glow(s, 50, 50, 50, c(0xffe07a), 0.8f);
-        for (const auto& [x, y, r] : {std::array<float, 3>{50, 50, 30}, {22, 28, 12}, {80, 24, 14}, {76, 78, 10}, {24, 76, 9}})
+        for (const auto& [x, y, r] :
+             {std::array<float, 3>{50, 50, 30}, {22, 28, 12}, {80, 24, 14}, {76, 78, 10}, {24, 76, 9}})
             s.path(star(x, y, 4, r, r * 0.25f), fill(x == 50 ? kWhite : c(0xfff4a0)));
         add("fx/coin", s, {1, 1});
     }
@@ -164,9 +168,12 @@ void EffectArt::addTo(std::vector<engine::Sprite>& out) {
     }
     {
         Svg s(200, 300);
-        s.ellipse(100, 150, 96, 146, fill(s.radial({{0, kWhite, 0.9f}, {40, c(0xfff0a0), 0.6f}, {100, c(0xffc040), 0}})));
-        s.rect(70, 0, 60, 300, 30, fill(s.linear({{0, kWhite, 0}, {30, kWhite, 0.8f}, {100, kWhite, 0}}, 0, 0, 100, 0)));
-        for (const float x : {40.0f, 160.0f}) s.path(Path().M(x, 280).L(x + (100 - x) * 0.3f, 20), line(kWhite, 4, 0.6f));
+        s.ellipse(100, 150, 96, 146,
+                  fill(s.radial({{0, kWhite, 0.9f}, {40, c(0xfff0a0), 0.6f}, {100, c(0xffc040), 0}})));
+        s.rect(70, 0, 60, 300, 30,
+               fill(s.linear({{0, kWhite, 0}, {30, kWhite, 0.8f}, {100, kWhite, 0}}, 0, 0, 100, 0)));
+        for (const float x : {40.0f, 160.0f})
+            s.path(Path().M(x, 280).L(x + (100 - x) * 0.3f, 20), line(kWhite, 4, 0.6f));
         add("fx/transform", s, {2, 3});
     }
     // The move effect: an afterimage with speed lines, in the two colours that tint the hero's effects.

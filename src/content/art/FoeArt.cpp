@@ -38,19 +38,26 @@ void eye(Svg& s, float x, float y, float r, Rgb iris, bool brow = true) {
     s.circle(x - r * 0.35f, y + r * 0.05f, r * 0.55f, fill(iris));
     s.circle(x - r * 0.45f, y + r * 0.05f, r * 0.28f, fill(kInk));
     s.circle(x - r * 0.2f, y - r * 0.3f, r * 0.18f, fill(kWhite));
-    if (brow) s.path(Path().poly({x - r * 1.1f, y - r * 0.9f, x + r * 1.1f, y - r * 0.5f, x + r, y - r * 1.3f, x - r, y - r * 1.5f}),
-                     fill(kInk));
+    if (brow)
+        s.path(Path().poly(
+                   {x - r * 1.1f, y - r * 0.9f, x + r * 1.1f, y - r * 0.5f, x + r, y - r * 1.3f, x - r, y - r * 1.5f}),
+               fill(kInk));
 }
 
 // Growths on an opponent's back that say which planet it comes from.
 void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
     switch (planet) {
         case 0:
-            s.path(Path().M(x, y).Q(x - size, y - size * 1.2f, x - size * 0.2f, y - size * 2).Q(x + size * 0.4f, y - size, x, y).Z(),
+            s.path(Path()
+                       .M(x, y)
+                       .Q(x - size, y - size * 1.2f, x - size * 0.2f, y - size * 2)
+                       .Q(x + size * 0.4f, y - size, x, y)
+                       .Z(),
                    inked(c(0x5cc45a), kRim * 0.8f));
             break;
         case 1:
-            s.path(Path().poly({x - size * 0.5f, y, x, y - size * 1.6f, x + size * 0.5f, y}), inked(c(0xf0d060), kRim * 0.8f));
+            s.path(Path().poly({x - size * 0.5f, y, x, y - size * 1.6f, x + size * 0.5f, y}),
+                   inked(c(0xf0d060), kRim * 0.8f));
             break;
         case 2:
         case 4:
@@ -60,7 +67,11 @@ void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
                        inked(s.linear({{0, accent.lighter(0.6f)}, {100, accent}}), kRim * 0.7f));
             break;
         case 3:
-            s.path(Path().M(x - size, y).L(x - size * 0.3f, y - size * 0.4f).L(x + size * 0.2f, y + size * 0.1f).L(x + size, y - size * 0.5f),
+            s.path(Path()
+                       .M(x - size, y)
+                       .L(x - size * 0.3f, y - size * 0.4f)
+                       .L(x + size * 0.2f, y + size * 0.1f)
+                       .L(x + size, y - size * 0.5f),
                    line(accent, size * 0.3f));
             break;
         default:
@@ -73,9 +84,12 @@ void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
 // The three kinds, drawn in 140 by 140 (1.4 world units), standing on y 132.
 void crawler(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.ellipse(76, 134, 52, 6, fill(kInk, 0.25f));
-    for (const float x : {50.0f, 78.0f, 106.0f}) limb(s, Path().M(x, 96).L(x - 10, 116).L(x - 4, 132), 6, h.body.darker(0.35f));
-    for (const float x : {40.0f, 68.0f, 96.0f}) limb(s, Path().M(x, 98).L(x - 12, 118).L(x - 8, 132), 7, h.body.darker(0.15f));
-    s.path("M34,102 C30,52 122,40 128,98 Z", inked(s.linear({{0, h.body.lighter(0.25f)}, {100, h.body.darker(0.25f)}}), kRim));
+    for (const float x : {50.0f, 78.0f, 106.0f})
+        limb(s, Path().M(x, 96).L(x - 10, 116).L(x - 4, 132), 6, h.body.darker(0.35f));
+    for (const float x : {40.0f, 68.0f, 96.0f})
+        limb(s, Path().M(x, 98).L(x - 12, 118).L(x - 8, 132), 7, h.body.darker(0.15f));
+    s.path("M34,102 C30,52 122,40 128,98 Z",
+           inked(s.linear({{0, h.body.lighter(0.25f)}, {100, h.body.darker(0.25f)}}), kRim));
     s.path("M56,100 C60,70 84,56 104,58", line(h.body.darker(0.35f), 3));
     s.path("M48,70 C60,56 80,52 96,54", line(kWhite, 4, 0.35f));
     s.path("M34,102 L128,98 L124,106 L38,108 Z", inked(h.belly, kRim));
@@ -89,7 +103,8 @@ void crawler(Svg& s, const Hide& h, int planet, Rgb accent) {
 void flyer(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.ellipse(72, 132, 30, 5, fill(kInk, 0.2f));
     const std::string wing = s.linear({{0, h.belly}, {100, h.body.darker(0.2f)}});
-    s.path("M80,60 C96,22 128,14 138,26 C126,32 128,42 132,50 C120,48 114,56 112,66 C104,60 94,62 84,72 Z", inked(wing, kRim));
+    s.path("M80,60 C96,22 128,14 138,26 C126,32 128,42 132,50 C120,48 114,56 112,66 C104,60 94,62 84,72 Z",
+           inked(wing, kRim));
     s.path("M64,60 C52,24 22,16 10,28 C22,34 20,44 16,52 C28,50 34,58 36,68 C44,62 54,64 62,74 Z", inked(wing, kRim));
     s.path("M100,82 C118,86 124,100 112,108 C116,98 108,92 98,92 Z", inked(h.body.darker(0.2f), kRim));
     s.circle(72, 74, 30, inked(s.radial({{0, h.body.lighter(0.3f)}, {100, h.body.darker(0.2f)}}, 40, 35, 70), kRim));
@@ -248,7 +263,8 @@ void saucer(Svg& s, const Saucer& u, bool charging) {
     s.ellipse(90, 98, 40, 10, inked(u.hull.darker(0.3f), kRim));
     // The dome, with its pilot: one large eye, looking left.
     const float top = 66 - u.domeHeight * 1.3f;
-    s.path(Path().M(52, 70).C(52, top, 128, top, 128, 70).Z(), inked(s.linear({{0, u.dome.lighter(0.3f), 0.95f}, {100, u.dome.darker(0.2f), 0.95f}}), kRim));
+    s.path(Path().M(52, 70).C(52, top, 128, top, 128, 70).Z(),
+           inked(s.linear({{0, u.dome.lighter(0.3f), 0.95f}, {100, u.dome.darker(0.2f), 0.95f}}), kRim));
     const float py = 72 - u.domeHeight * 0.55f;
     s.path(Path().M(72, 72).C(72, py - 4, 108, py - 4, 108, 72).Z(), fill(u.pilot.darker(0.2f)));
     s.circle(90, py, 14, inked(u.pilot, kRim * 0.7f));
@@ -272,15 +288,20 @@ void addEnemy(std::vector<engine::Sprite>& out, int planet, int kind) {
         case 1: flyer(s, h, planet, accent); break;
         default: brute(s, h, planet, accent); break;
     }
-    out.push_back(engine::Sprite::make("enemy/" + std::to_string(planet) + '/' + std::to_string(kind), s.finish(), {1.4f, 1.4f}));
+    out.push_back(
+        engine::Sprite::make("enemy/" + std::to_string(planet) + '/' + std::to_string(kind), s.finish(), {1.4f, 1.4f}));
 }
 
 // A glowing shot moving left, in a box of w by h.
 void bolt(Svg& s, float w, float h, Rgb colour) {
-    s.path(Path().M(w * 0.3f, h * 0.12f).C(w * 0.7f, h * 0.2f, w, h * 0.4f, w, h * 0.5f).C(w, h * 0.6f, w * 0.7f, h * 0.8f,
-                                                                                           w * 0.3f, h * 0.88f).Z(),
+    s.path(Path()
+               .M(w * 0.3f, h * 0.12f)
+               .C(w * 0.7f, h * 0.2f, w, h * 0.4f, w, h * 0.5f)
+               .C(w, h * 0.6f, w * 0.7f, h * 0.8f, w * 0.3f, h * 0.88f)
+               .Z(),
            fill(s.linear({{0, colour, 0.9f}, {100, colour, 0}}, 0, 0, 100, 0)));
-    s.ellipse(w * 0.32f, h * 0.5f, w * 0.28f, h * 0.42f, fill(s.radial({{0, kWhite}, {50, colour.lighter(0.4f)}, {100, colour, 0.7f}})));
+    s.ellipse(w * 0.32f, h * 0.5f, w * 0.28f, h * 0.42f,
+              fill(s.radial({{0, kWhite}, {50, colour.lighter(0.4f)}, {100, colour, 0.7f}})));
     s.ellipse(w * 0.28f, h * 0.5f, w * 0.12f, h * 0.2f, fill(kWhite));
 }
 
@@ -296,8 +317,14 @@ void addAttacks(std::vector<engine::Sprite>& out, int planet) {
     {
         // The beam runs left from its origin at the right end.
         Svg s(1200, 130);
-        s.rect(40, 10, 1140, 110, 55, fill(s.linear({{0, t.glow, 0.4f}, {30, t.glow, 0.9f}, {50, t.glow.lighter(0.4f)}, {70, t.glow, 0.9f}, {100, t.glow, 0.4f}})));
-        s.rect(50, 38, 1120, 54, 27, fill(s.linear({{0, t.glow.lighter(0.6f)}, {50, kWhite}, {100, t.glow.lighter(0.6f)}})));
+        s.rect(40, 10, 1140, 110, 55,
+               fill(s.linear({{0, t.glow, 0.4f},
+                              {30, t.glow, 0.9f},
+                              {50, t.glow.lighter(0.4f)},
+                              {70, t.glow, 0.9f},
+                              {100, t.glow, 0.4f}})));
+        s.rect(50, 38, 1120, 54, 27,
+               fill(s.linear({{0, t.glow.lighter(0.6f)}, {50, kWhite}, {100, t.glow.lighter(0.6f)}})));
         s.circle(60, 65, 64, fill(s.radial({{0, kWhite}, {45, t.glow.lighter(0.4f)}, {100, t.glow, 0}})));
         for (int i = 0; i < 6; ++i) {
             const float x = 150 + static_cast<float>(i) * 180;
@@ -321,16 +348,19 @@ void addAttacks(std::vector<engine::Sprite>& out, int planet) {
             case 1:  // a sand whirl
                 for (int i = 0; i < 5; ++i) {
                     const float y = 30 + static_cast<float>(i) * 32, hw = 70 - static_cast<float>(i) * 12;
-                    s.ellipse(100 + static_cast<float>(i % 2) * 8, y, hw, 14, inked(c(0xf0c27a).darker(0.05f * static_cast<float>(i)), kRim));
+                    s.ellipse(100 + static_cast<float>(i % 2) * 8, y, hw, 14,
+                              inked(c(0xf0c27a).darker(0.05f * static_cast<float>(i)), kRim));
                 }
                 break;
             case 2:  // a cluster of ice shards
                 for (const auto& [x, y, r] : {std::array<float, 3>{70, 110, 34}, {130, 100, 40}, {100, 70, 30}})
-                    s.path(Path().poly({x - r, y, x - r * 0.2f, y - r, x + r * 0.5f, y - r * 0.6f, x + r, y + r * 0.2f, x, y + r}),
+                    s.path(Path().poly({x - r, y, x - r * 0.2f, y - r, x + r * 0.5f, y - r * 0.6f, x + r, y + r * 0.2f,
+                                        x, y + r}),
                            inked(s.linear({{0, kWhite}, {100, a}}, 0, 0, 100, 100), kRim));
                 break;
             case 3:  // a meteor with a burning tail
-                s.path("M90,70 C130,40 180,50 196,30 C186,80 150,110 110,130 Z", fill(s.linear({{0, a, 0.9f}, {100, c(0xffe04a), 0}}, 0, 100, 100, 0)));
+                s.path("M90,70 C130,40 180,50 196,30 C186,80 150,110 110,130 Z",
+                       fill(s.linear({{0, a, 0.9f}, {100, c(0xffe04a), 0}}, 0, 100, 100, 0)));
                 s.circle(80, 118, 46, inked(s.radial({{0, c(0x6a4038)}, {100, c(0x2a1a1e)}}, 35, 35, 70), kRim));
                 s.path("M56,110 L80,100 L96,122 M70,136 L90,130", line(a, 6));
                 break;
@@ -341,8 +371,15 @@ void addAttacks(std::vector<engine::Sprite>& out, int planet) {
                 break;
             default:  // ball lightning
                 s.circle(100, 100, 50, fill(s.radial({{0, kWhite}, {60, a}, {100, a.darker(0.3f), 0.6f}})));
-                for (const auto& [x1, y1, x2, y2] : {std::array<float, 4>{100, 50, 110, 8}, {140, 110, 190, 130}, {60, 120, 14, 150}, {70, 70, 20, 40}})
-                    s.path(Path().M(x1, y1).L((x1 + x2) / 2 + 10, (y1 + y2) / 2 - 6).L((x1 + x2) / 2 - 6, (y1 + y2) / 2 + 6).L(x2, y2),
+                for (const auto& [x1, y1, x2, y2] : {std::array<float, 4>{100, 50, 110, 8},
+                                                     {140, 110, 190, 130},
+                                                     {60, 120, 14, 150},
+                                                     {70, 70, 20, 40}})
+                    s.path(Path()
+                               .M(x1, y1)
+                               .L((x1 + x2) / 2 + 10, (y1 + y2) / 2 - 6)
+                               .L((x1 + x2) / 2 - 6, (y1 + y2) / 2 + 6)
+                               .L(x2, y2),
                            line(kWhite, 4));
                 break;
         }
@@ -364,7 +401,8 @@ void FoeArt::addTo(std::vector<engine::Sprite>& out) {
         }
         {
             Svg s(40, 10, 190, 190);
-            s.rect(40, 10, 190, 190, 0, fill(s.radial({{0, t.glow.lighter(0.2f)}, {60, c(0x6a1a2a)}, {100, c(0x1a0810)}}, 50, 45, 75)));
+            s.rect(40, 10, 190, 190, 0,
+                   fill(s.radial({{0, t.glow.lighter(0.2f)}, {60, c(0x6a1a2a)}, {100, c(0x1a0810)}}, 50, 45, 75)));
             boss(s, t, planet, false);
             // A frame with a rounded window, in the boss's dark red.
             Path frame;
@@ -381,7 +419,15 @@ void FoeArt::addTo(std::vector<engine::Sprite>& out) {
             s.rect(60, 30, 150, 150, 0, fill(s.radial({{0, t.glow.lighter(0.2f)}, {100, c(0x3a0a14)}})));
             boss(s, t, planet, false);
             Path plate;
-            plate.M(60, 30).H(210).V(180).H(60).Z().M(135, 40).A(65, 65, 0, true, false, 135, 170).A(65, 65, 0, true, false, 135, 40).Z();
+            plate.M(60, 30)
+                .H(210)
+                .V(180)
+                .H(60)
+                .Z()
+                .M(135, 40)
+                .A(65, 65, 0, true, false, 135, 170)
+                .A(65, 65, 0, true, false, 135, 40)
+                .Z();
             Style frame = inked(s.linear({{0, c(0xff8a7a)}, {50, c(0xc02a2a)}, {100, c(0x5a0a14)}}), 3.5f);
             frame.evenOdd = true;
             s.path(plate, frame);
@@ -394,7 +440,8 @@ void FoeArt::addTo(std::vector<engine::Sprite>& out) {
         for (const bool charging : {false, true}) {
             Svg s(180, 120);
             saucer(s, kSaucers[static_cast<std::size_t>(k)], charging);
-            out.push_back(engine::Sprite::make("ufo/" + std::to_string(k) + (charging ? "/charge" : ""), s.finish(), {1.8f, 1.2f}));
+            out.push_back(engine::Sprite::make("ufo/" + std::to_string(k) + (charging ? "/charge" : ""), s.finish(),
+                                               {1.8f, 1.2f}));
         }
     }
     Svg s(70, 40);

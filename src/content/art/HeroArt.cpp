@@ -200,7 +200,7 @@ void hairFlares(Svg& s, const Look& look, const Form& f) {
     s.path("M16,-42 Q22,-64 34,-72 Q30,-54 26,-38 Z", st);
 }
 
-// The head in head coordinates; turn moves the face towards the side the hero looks at (0 looks ahead).
+// Higher forms scale the hair up about the crown.
 std::string grow(const Form& f) { return "translate(0,-6) scale(" + Svg::num(f.hairScale) + ") translate(0,6)"; }
 
 // What lies behind the head and the body: the form's glow and the long hair.
@@ -212,6 +212,7 @@ void headBack(Svg& s, const Look& look, const Form& f) {
     s.end();
 }
 
+// The head in head coordinates; turn moves the face towards the side the hero looks at (0 looks ahead).
 void head(Svg& s, const Look& look, const Form& f, float turn, float chin) {
     const Rgb shade = look.skin.mix(Rgb::hex(0x8a3b4a), 0.22f);
     // Ears, then the face.
@@ -273,15 +274,16 @@ void head(Svg& s, const Look& look, const Form& f, float turn, float chin) {
     }
 }
 
-// The standing hero, front view, in a 200 by 300 drawing; portraits and avatars are crops of it.
 // A clenched fist with knuckle creases.
 void fist(Svg& s, float x, float y, float r, Rgb skin, float rim) {
     s.rect(x - r, y - r * 0.9f, 2 * r, 1.8f * r, r * 0.6f, inked(skin, rim));
     const Style crease = line(skin.darker(0.35f), rim * 0.6f);
-    for (const float dx : {-0.35f, 0.3f}) s.path(Path().M(x + dx * r, y - r * 0.85f).L(x + dx * r, y - r * 0.2f), crease);
+    for (const float dx : {-0.35f, 0.3f})
+        s.path(Path().M(x + dx * r, y - r * 0.85f).L(x + dx * r, y - r * 0.2f), crease);
     s.path(Path().M(x - r * 0.8f, y + r * 0.15f).Q(x, y + r * 0.45f, x + r * 0.6f, y + r * 0.1f), crease);
 }
 
+// The standing hero, front view, in a 200 by 300 drawing; portraits and avatars are crops of it.
 void fullBody(Svg& s, const Look& look, const Form& f, float chin) {
     const float sw = look.shoulders;
     const Rgb topShade = look.top.darker(0.25f);
@@ -341,7 +343,8 @@ void fullBody(Svg& s, const Look& look, const Form& f, float chin) {
         limb(s, Path().M(rx + 12, 122).L(rx + 11, 118), 19, look.trim);
     }
     if (f.glow > 0)
-        s.circle(rx + 10, 106, 16 + 12 * f.glow, fill(s.radial({{0, kWhite}, {35, look.energy, 0.9f}, {100, look.energy, 0}})));
+        s.circle(rx + 10, 106, 16 + 12 * f.glow,
+                 fill(s.radial({{0, kWhite}, {35, look.energy, 0.9f}, {100, look.energy, 0}})));
     fist(s, lx - 2, 195, 10, look.skin, kLine);
     fist(s, rx + 10, 107, 10.5f, look.skin, kLine);
     // Neck and head.
@@ -372,18 +375,23 @@ void formMarks(Svg& s, const Look& look, const Form& f) {
 // A hollow aura leaves the middle clear, for flames laid over the figure as well as behind it.
 void auraFlames(Svg& s, Rgb colour, float strength, bool hollow = false) {
     const float a = 0.35f + 0.45f * strength;
-    const char* outer = "M50,118 C18,116 6,92 10,66 C12,50 6,40 2,26 C14,32 18,40 20,46 C18,30 22,16 30,4 C32,18 36,26 40,30 "
-                        "C42,16 46,8 50,0 C54,8 58,16 60,30 C64,26 68,18 70,4 C78,16 82,30 80,46 C82,40 86,32 98,26 "
-                        "C94,40 88,50 90,66 C94,92 82,116 50,118 Z";
+    const char* outer =
+        "M50,118 C18,116 6,92 10,66 C12,50 6,40 2,26 C14,32 18,40 20,46 C18,30 22,16 30,4 C32,18 36,26 40,30 "
+        "C42,16 46,8 50,0 C54,8 58,16 60,30 C64,26 68,18 70,4 C78,16 82,30 80,46 C82,40 86,32 98,26 "
+        "C94,40 88,50 90,66 C94,92 82,116 50,118 Z";
     if (hollow) {
-        s.path(outer, fill(s.radial({{66, colour, 0}, {84, colour, a * 0.75f}, {100, colour.lighter(0.4f), a}}, 50, 60, 55)));
+        s.path(outer,
+               fill(s.radial({{66, colour, 0}, {84, colour, a * 0.75f}, {100, colour.lighter(0.4f), a}}, 50, 60, 55)));
         s.path(outer, line(colour.lighter(0.6f), 1.4f, 0.8f));
     } else {
-        s.path(outer, fill(s.radial({{30, colour.lighter(0.6f), 0}, {62, colour, a * 0.7f}, {100, colour.lighter(0.3f), a}}, 50,
-                                    62, 55)));
-        s.path("M50,112 C28,110 20,92 24,72 C26,60 22,52 20,42 C28,48 32,54 32,58 C32,44 36,32 42,22 C44,34 46,40 50,44 "
-               "C54,40 56,34 58,22 C64,32 68,44 68,58 C68,54 72,48 80,42 C78,52 74,60 76,72 C80,92 72,110 50,112 Z",
-               fill(s.radial({{20, kWhite, 0}, {70, colour.lighter(0.5f), 0.35f * a}, {100, kWhite, 0.6f * a}}, 50, 66, 50)));
+        s.path(outer,
+               fill(s.radial({{30, colour.lighter(0.6f), 0}, {62, colour, a * 0.7f}, {100, colour.lighter(0.3f), a}},
+                             50, 62, 55)));
+        s.path(
+            "M50,112 C28,110 20,92 24,72 C26,60 22,52 20,42 C28,48 32,54 32,58 C32,44 36,32 42,22 C44,34 46,40 50,44 "
+            "C54,40 56,34 58,22 C64,32 68,44 68,58 C68,54 72,48 80,42 C78,52 74,60 76,72 C80,92 72,110 50,112 Z",
+            fill(s.radial({{20, kWhite, 0}, {70, colour.lighter(0.5f), 0.35f * a}, {100, kWhite, 0.6f * a}}, 50, 66,
+                          50)));
     }
     if (strength >= 0.75f) {
         const Style bolt = line(kWhite, 1.6f, 0.9f);
@@ -393,6 +401,9 @@ void auraFlames(Svg& s, Rgb colour, float strength, bool hollow = false) {
             s.circle(x, y, 1.8f, fill(kWhite, 0.9f));
     }
 }
+
+// Where the aura sits behind a full portrait.
+constexpr const char* kFullAura = "translate(0,-6) scale(2,2.5)";
 
 // The battle figure, turned to the right, in a 120 by 160 drawing (1.2 by 1.6 world units).
 void figure(Svg& s, const Look& look, const Form& f, bool attack, float chin) {
@@ -405,9 +416,11 @@ void figure(Svg& s, const Look& look, const Form& f, bool attack, float chin) {
     if (look.cape != 0)
         s.path("M50,58 C40,80 30,104 18,126 L54,112 Z", inked(c(look.cape).darker(0.1f), r));
     if (look.scarf != 0)
-        s.path(attack ? "M58,54 C46,50 36,58 24,52 C18,50 12,52 6,50 L10,55 L4,60 C14,62 22,60 30,62 C42,64 48,60 58,62 Z"
-                      : "M58,54 C48,58 44,66 36,70 C30,74 26,78 22,86 L28,86 L26,94 C32,86 40,82 46,76 C52,70 54,66 60,62 Z",
-               inked(c(look.scarf).darker(0.12f), r));
+        s.path(
+            attack
+                ? "M58,54 C46,50 36,58 24,52 C18,50 12,52 6,50 L10,55 L4,60 C14,62 22,60 30,62 C42,64 48,60 58,62 Z"
+                : "M58,54 C48,58 44,66 36,70 C30,74 26,78 22,86 L28,86 L26,94 C32,86 40,82 46,76 C52,70 54,66 60,62 Z",
+            inked(c(look.scarf).darker(0.12f), r));
     // Back arm behind the body.
     if (attack) {
         limb(s, Path().M(54, 64).L(42, 74), 10, sleeve, r);
@@ -457,7 +470,8 @@ void figure(Svg& s, const Look& look, const Form& f, bool attack, float chin) {
 
 void portrait(Svg& s, const Look& look, const Form& f, float chin) {
     const Rgb deep = look.energy.darker(0.55f);
-    s.rect(32, -12, 136, 136, 0, fill(s.radial({{0, look.energy.lighter(0.35f)}, {60, look.energy.darker(0.1f)}, {100, deep}}, 50, 40, 75)));
+    s.rect(32, -12, 136, 136, 0,
+           fill(s.radial({{0, look.energy.lighter(0.35f)}, {60, look.energy.darker(0.1f)}, {100, deep}}, 50, 40, 75)));
     for (int i = 0; i < 8; ++i) {
         Path ray;
         const float x = 32 + static_cast<float>(i) * 18;
@@ -497,124 +511,153 @@ void skillSymbol(Svg& s, int skill, Rgb colour) {
     }
 }
 
+void add(std::vector<engine::Sprite>& out, std::string name, Svg& s, engine::Vec2 size) {
+    out.push_back(engine::Sprite::make(std::move(name), s.finish(), size));
+}
+
+// The pictures of one hero in one form.
+void addForm(std::vector<engine::Sprite>& out, int id, int level) {
+    const Look& look = kLooks[static_cast<std::size_t>(id)];
+    const float chin = kChin[static_cast<std::size_t>(id)];
+    const Form f = formOf(look, level);
+    {
+        Svg s(32, -12, 136, 136);
+        portrait(s, look, f, chin);
+        add(out, key(id, level, "portrait"), s, {256, 256});
+    }
+    {
+        Svg s(-10, -36, 220, 330);
+        if (level > 0) {
+            s.begin(kFullAura);
+            auraFlames(s, look.energy, f.glow);
+            s.end();
+        }
+        fullBody(s, look, f, chin);
+        formMarks(s, look, f);
+        add(out, key(id, level, "full"), s, {400, 600});
+    }
+    {
+        // A square plate with a round window over the face.
+        Svg s(52, 6, 96, 96);
+        s.rect(52, 6, 96, 96, 0, fill(s.radial({{0, look.energy.lighter(0.3f)}, {100, look.energy.darker(0.5f)}})));
+        fullBody(s, look, f, chin);
+        Path plate;
+        plate.M(52, 6).H(148).V(102).H(52).Z().M(100, 12).A(42, 42, 0, true, false, 100, 96)
+            .A(42, 42, 0, true, false, 100, 12).Z();
+        Style frame = inked(s.linear({{0, Rgb::hex(0xfff1a8)}, {50, Rgb::hex(0xf2b233)}, {100, Rgb::hex(0xa8621b)}}),
+                            2.5f);
+        frame.evenOdd = true;
+        s.path(plate, frame);
+        s.circle(100, 54, 42, line(kInk, 2.5f));
+        add(out, key(id, level, "avatar"), s, {160, 160});
+    }
+    for (const bool attack : {false, true}) {
+        Svg s(120, 160);
+        figure(s, look, f, attack, chin);
+        add(out, key(id, level, attack ? "attack" : "figure"), s, {1.2f, 1.6f});
+    }
+    {
+        Svg s(100, 120);
+        auraFlames(s, look.energy, 0.2f + 0.4f * static_cast<float>(level));
+        add(out, key(id, level, "aura"), s, {2.0f, 2.4f});
+    }
+}
+
+// The charging circle and the skill icons of one hero.
+void addKit(std::vector<engine::Sprite>& out, int id) {
+    const Rgb e = kLooks[static_cast<std::size_t>(id)].energy;
+    const std::string base = "hero/" + std::to_string(id) + '/';
+    {
+        Svg s(100, 100);
+        s.circle(50, 50, 48, fill(s.radial({{0, kWhite, 0.9f}, {30, e, 0.7f}, {70, e, 0.25f}, {100, e, 0}})));
+        s.circle(50, 50, 34, line(e.lighter(0.5f), 4, 0.9f));
+        s.circle(50, 50, 22, line(kWhite, 2.5f, 0.8f));
+        add(out, base + "circle", s, {1.2f, 1.2f});
+    }
+    for (int k = 0; k < HeroArt::kSkills; ++k) {
+        Svg s(160, 160);
+        // A dark tile with a rim of the hero's colour: the same for light and dark energies.
+        s.rect(4, 4, 152, 152, 28,
+               inked(s.radial({{0, e.mix(Rgb::hex(0x2a2f6a), 0.55f)}, {100, Rgb::hex(0x151836)}}), 6));
+        s.rect(12, 12, 136, 136, 22, line(e, 5, 0.9f));
+        s.rect(18, 16, 124, 52, 20, fill(kWhite, 0.1f));
+        skillSymbol(s, k, e);
+        add(out, base + "skill/" + std::to_string(k), s, {160, 160});
+    }
+}
+
+// The shots of the four skills in the hero's energy colour.
+void addShots(std::vector<engine::Sprite>& out, int id) {
+    const Rgb e = kLooks[static_cast<std::size_t>(id)].energy;
+    const std::string base = "hero/" + std::to_string(id) + '/';
+    {
+        Svg s(140, 70);
+        s.path("M4,35 C30,20 70,16 100,18 C130,20 136,50 100,52 C70,54 30,50 4,35 Z",
+               fill(s.linear({{0, e, 0}, {60, e, 0.8f}, {100, e}}, 0, 0, 100, 0)));
+        s.ellipse(100, 35, 32, 17, fill(s.radial({{0, kWhite}, {50, e.lighter(0.5f)}, {100, e, 0.8f}})));
+        s.ellipse(106, 35, 16, 9, fill(kWhite));
+        add(out, base + "bullet", s, {0.7f, 0.35f});
+    }
+    {
+        Svg s(100, 100);
+        s.circle(50, 50, 48, fill(s.radial({{0, kWhite}, {40, e.lighter(0.4f)}, {75, e, 0.8f}, {100, e, 0}})));
+        s.circle(56, 44, 12, fill(kWhite, 0.9f));
+        add(out, base + "orb", s, {0.45f, 0.45f});
+    }
+    {
+        // The beam: 10 units long; its left end sits at the hand, a flare marks the head.
+        Svg s(1000, 110);
+        s.rect(30, 10, 920, 90, 45,
+               fill(s.linear({{0, e, 0.5f}, {30, e, 0.9f}, {50, e.lighter(0.4f)}, {70, e, 0.9f}, {100, e, 0.5f}})));
+        s.rect(40, 30, 900, 50, 25, fill(s.linear({{0, e.lighter(0.6f)}, {50, kWhite}, {100, e.lighter(0.6f)}})));
+        s.circle(940, 55, 54, fill(s.radial({{0, kWhite}, {45, e.lighter(0.5f)}, {100, e, 0}})));
+        s.circle(40, 55, 50, fill(s.radial({{0, kWhite}, {50, e.lighter(0.3f), 0.8f}, {100, e, 0}})));
+        add(out, base + "beam", s, {10, 1.1f});
+    }
+    {
+        // The fourth skill: a whirling pillar of energy over all three lanes.
+        Svg s(450, 540);
+        s.ellipse(225, 270, 220, 268,
+                  fill(s.radial({{0, kWhite, 0.9f}, {35, e.lighter(0.3f), 0.8f}, {80, e, 0.45f}, {100, e, 0}})));
+        for (int i = 0; i < 5; ++i) {
+            const float y = 60 + static_cast<float>(i) * 105;
+            s.path(Path().M(40, y + 30).C(120, y - 30, 330, y - 30, 410, y + 20), line(kWhite, 10, 0.55f));
+            s.path(Path().M(60, y + 60).C(160, y + 10, 300, y + 10, 390, y + 60), line(e.lighter(0.5f), 8, 0.6f));
+        }
+        s.ellipse(225, 270, 60, 250, fill(s.radial({{0, kWhite}, {100, kWhite, 0}})));
+        add(out, base + "nova", s, {4.5f, 5.4f});
+    }
+}
+
+// The shared aura list and the ki pictures, weakest first. The ki pictures share the full portrait's frame.
+void addAurasAndKi(std::vector<engine::Sprite>& out) {
+    constexpr std::array<std::uint32_t, HeroArt::kAuras> auras = {0xfff4b0, 0xffd23d, 0xffa020,
+                                                                  0xffe040, 0x9fe8ff, 0xd65cff};
+    for (int k = 0; k < HeroArt::kAuras; ++k) {
+        Svg s(100, 120);
+        auraFlames(s, Rgb::hex(auras[static_cast<std::size_t>(k)]), 0.3f + 0.14f * static_cast<float>(k));
+        add(out, "aura/" + std::to_string(k), s, {2.0f, 2.4f});
+    }
+    constexpr std::array<std::uint32_t, HeroArt::kKiLevels> ki = {0xffd23d, 0x5ab8ff, 0xb06bff, 0xffe85a,
+                                                                  0xff5a4a, 0x5aff9a, 0xff7af0};
+    for (int k = 0; k < HeroArt::kKiLevels; ++k) {
+        Svg s(-10, -36, 220, 330);
+        s.begin(kFullAura);
+        auraFlames(s, Rgb::hex(ki[static_cast<std::size_t>(k)]), 0.4f + 0.1f * static_cast<float>(k), true);
+        s.end();
+        add(out, "ki/" + std::to_string(k), s, {400, 600});
+    }
+}
+
 }  // namespace
 
 void HeroArt::addTo(std::vector<engine::Sprite>& out) {
     for (int id = 0; id < kHeroes; ++id) {
-        const Look& look = kLooks[static_cast<std::size_t>(id)];
-        const float chin = kChin[static_cast<std::size_t>(id)];
-        for (int level = 0; level < kForms; ++level) {
-            const Form f = formOf(look, level);
-            {
-                Svg s(32, -12, 136, 136);
-                portrait(s, look, f, chin);
-                out.push_back(engine::Sprite::make(key(id, level, "portrait"), s.finish(), {256, 256}));
-            }
-            {
-                Svg s(-10, -36, 220, 330);
-                if (level > 0) {
-                    s.begin("translate(0,-6) scale(2,2.5)");
-                    auraFlames(s, look.energy, f.glow);
-                    s.end();
-                }
-                fullBody(s, look, f, chin);
-                formMarks(s, look, f);
-                out.push_back(engine::Sprite::make(key(id, level, "full"), s.finish(), {400, 600}));
-            }
-            {
-                // A square plate with a round window over the face.
-                Svg s(52, 6, 96, 96);
-                s.rect(52, 6, 96, 96, 0, fill(s.radial({{0, look.energy.lighter(0.3f)}, {100, look.energy.darker(0.5f)}})));
-                fullBody(s, look, f, chin);
-                Path plate;
-                plate.M(52, 6).H(148).V(102).H(52).Z().M(100, 12).A(42, 42, 0, true, false, 100, 96)
-                    .A(42, 42, 0, true, false, 100, 12).Z();
-                Style frame = inked(s.linear({{0, Rgb::hex(0xfff1a8)}, {50, Rgb::hex(0xf2b233)}, {100, Rgb::hex(0xa8621b)}}), 2.5f);
-                frame.evenOdd = true;
-                s.path(plate, frame);
-                s.circle(100, 54, 42, line(kInk, 2.5f));
-                out.push_back(engine::Sprite::make(key(id, level, "avatar"), s.finish(), {160, 160}));
-            }
-            for (const bool attack : {false, true}) {
-                Svg s(120, 160);
-                figure(s, look, f, attack, chin);
-                out.push_back(engine::Sprite::make(key(id, level, attack ? "attack" : "figure"), s.finish(), {1.2f, 1.6f}));
-            }
-            {
-                Svg s(100, 120);
-                auraFlames(s, look.energy, 0.2f + 0.4f * static_cast<float>(level));
-                out.push_back(engine::Sprite::make(key(id, level, "aura"), s.finish(), {2.0f, 2.4f}));
-            }
-        }
-        const std::string base = "hero/" + std::to_string(id) + '/';
-        {
-            Svg s(100, 100);
-            s.circle(50, 50, 48, fill(s.radial({{0, kWhite, 0.9f}, {30, look.energy, 0.7f}, {70, look.energy, 0.25f}, {100, look.energy, 0}})));
-            s.circle(50, 50, 34, line(look.energy.lighter(0.5f), 4, 0.9f));
-            s.circle(50, 50, 22, line(kWhite, 2.5f, 0.8f));
-            out.push_back(engine::Sprite::make(base + "circle", s.finish(), {1.2f, 1.2f}));
-        }
-        for (int k = 0; k < kSkills; ++k) {
-            Svg s(160, 160);
-            // A dark tile with a rim of the hero's colour: the same for light and dark energies.
-            s.rect(4, 4, 152, 152, 28, inked(s.radial({{0, look.energy.mix(Rgb::hex(0x2a2f6a), 0.55f)}, {100, Rgb::hex(0x151836)}}), 6));
-            s.rect(12, 12, 136, 136, 22, line(look.energy, 5, 0.9f));
-            s.rect(18, 16, 124, 52, 20, fill(kWhite, 0.1f));
-            skillSymbol(s, k, look.energy);
-            out.push_back(engine::Sprite::make(base + "skill/" + std::to_string(k), s.finish(), {160, 160}));
-        }
-        const Rgb e = look.energy;
-        {
-            Svg s(140, 70);
-            s.path("M4,35 C30,20 70,16 100,18 C130,20 136,50 100,52 C70,54 30,50 4,35 Z",
-                   fill(s.linear({{0, e, 0}, {60, e, 0.8f}, {100, e}}, 0, 0, 100, 0)));
-            s.ellipse(100, 35, 32, 17, fill(s.radial({{0, kWhite}, {50, e.lighter(0.5f)}, {100, e, 0.8f}})));
-            s.ellipse(106, 35, 16, 9, fill(kWhite));
-            out.push_back(engine::Sprite::make(base + "bullet", s.finish(), {0.7f, 0.35f}));
-        }
-        {
-            Svg s(100, 100);
-            s.circle(50, 50, 48, fill(s.radial({{0, kWhite}, {40, e.lighter(0.4f)}, {75, e, 0.8f}, {100, e, 0}})));
-            s.circle(56, 44, 12, fill(kWhite, 0.9f));
-            out.push_back(engine::Sprite::make(base + "orb", s.finish(), {0.45f, 0.45f}));
-        }
-        {
-            // The beam: 10 units long; its left end sits at the hand, a flare marks the head.
-            Svg s(1000, 110);
-            s.rect(30, 10, 920, 90, 45, fill(s.linear({{0, e, 0.5f}, {30, e, 0.9f}, {50, e.lighter(0.4f)}, {70, e, 0.9f}, {100, e, 0.5f}})));
-            s.rect(40, 30, 900, 50, 25, fill(s.linear({{0, e.lighter(0.6f)}, {50, kWhite}, {100, e.lighter(0.6f)}})));
-            s.circle(940, 55, 54, fill(s.radial({{0, kWhite}, {45, e.lighter(0.5f)}, {100, e, 0}})));
-            s.circle(40, 55, 50, fill(s.radial({{0, kWhite}, {50, e.lighter(0.3f), 0.8f}, {100, e, 0}})));
-            out.push_back(engine::Sprite::make(base + "beam", s.finish(), {10, 1.1f}));
-        }
-        {
-            // The fourth skill: a whirling pillar of energy over all three lanes.
-            Svg s(450, 540);
-            s.ellipse(225, 270, 220, 268, fill(s.radial({{0, kWhite, 0.9f}, {35, e.lighter(0.3f), 0.8f}, {80, e, 0.45f}, {100, e, 0}})));
-            for (int i = 0; i < 5; ++i) {
-                const float y = 60 + static_cast<float>(i) * 105;
-                s.path(Path().M(40, y + 30).C(120, y - 30, 330, y - 30, 410, y + 20), line(kWhite, 10, 0.55f));
-                s.path(Path().M(60, y + 60).C(160, y + 10, 300, y + 10, 390, y + 60), line(e.lighter(0.5f), 8, 0.6f));
-            }
-            s.ellipse(225, 270, 60, 250, fill(s.radial({{0, kWhite}, {100, kWhite, 0}})));
-            out.push_back(engine::Sprite::make(base + "nova", s.finish(), {4.5f, 5.4f}));
-        }
+        for (int level = 0; level < kForms; ++level) addForm(out, id, level);
+        addKit(out, id);
+        addShots(out, id);
     }
-    // The shared aura list and the ki pictures, weakest first.
-    constexpr std::array<std::uint32_t, kAuras> auraColours = {0xfff4b0, 0xffd23d, 0xffa020, 0xffe040, 0x9fe8ff, 0xd65cff};
-    for (int k = 0; k < kAuras; ++k) {
-        Svg s(100, 120);
-        auraFlames(s, Rgb::hex(auraColours[static_cast<std::size_t>(k)]), 0.3f + 0.14f * static_cast<float>(k));
-        out.push_back(engine::Sprite::make("aura/" + std::to_string(k), s.finish(), {2.0f, 2.4f}));
-    }
-    constexpr std::array<std::uint32_t, kKiLevels> kiColours = {0xffd23d, 0x5ab8ff, 0xb06bff, 0xffe85a, 0xff5a4a, 0x5aff9a, 0xff7af0};
-    for (int k = 0; k < kKiLevels; ++k) {
-        Svg s(200, 300);
-        s.begin("translate(0,-6) scale(2,2.5)");
-        auraFlames(s, Rgb::hex(kiColours[static_cast<std::size_t>(k)]), 0.4f + 0.1f * static_cast<float>(k), true);
-        s.end();
-        out.push_back(engine::Sprite::make("ki/" + std::to_string(k), s.finish(), {400, 600}));
-    }
+    addAurasAndKi(out);
 }
 
 }  // namespace content

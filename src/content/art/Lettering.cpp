@@ -53,8 +53,8 @@ void Lettering::write(Svg& s, std::string_view text, float x, float y, float hei
             const char* d = glyph(text[i]);
             if (d == nullptr) continue;
             const float dy = pass == 0 ? look.shadow : pass == 3 ? -look.weight * 0.22f : 0;
-            s.begin("translate(" + Svg::num(x + static_cast<float>(i) * kAdvance * k) + ',' + Svg::num(y + dy * k) + ") scale(" +
-                    Svg::num(k) + ')');
+            s.begin("translate(" + Svg::num(x + static_cast<float>(i) * kAdvance * k) + ',' + Svg::num(y + dy * k) +
+                    ") scale(" + Svg::num(k) + ')');
             if (pass < 2) {
                 s.path(d, line(kInk, look.weight + 2 * look.rim));
             } else if (pass == 2) {

@@ -50,10 +50,15 @@ void disc(Svg& s, float cx, float cy, float r, Rgb colour, Press press = Press::
     const float lip = press == Press::Pressed ? r * 0.04f : r * 0.12f;
     const float dy = press == Press::Pressed ? r * 0.08f : 0;
     s.circle(cx, cy + dy + lip, r, inked(colour.darker(0.4f), kRim));
-    s.circle(cx, cy + dy, r, inked(s.radial({{0, colour.lighter(0.35f)}, {100, colour.darker(0.1f)}}, 40, 30, 75), kRim));
-    s.path(Path().M(cx - r * 0.72f, cy + dy - r * 0.12f).C(cx - r * 0.6f, cy + dy - r * 0.9f, cx + r * 0.6f, cy + dy - r * 0.9f,
-                                                         cx + r * 0.72f, cy + dy - r * 0.12f)
-               .C(cx + r * 0.3f, cy + dy - r * 0.4f, cx - r * 0.3f, cy + dy - r * 0.4f, cx - r * 0.72f, cy + dy - r * 0.12f).Z(),
+    s.circle(cx, cy + dy, r,
+             inked(s.radial({{0, colour.lighter(0.35f)}, {100, colour.darker(0.1f)}}, 40, 30, 75), kRim));
+    s.path(Path()
+               .M(cx - r * 0.72f, cy + dy - r * 0.12f)
+               .C(cx - r * 0.6f, cy + dy - r * 0.9f, cx + r * 0.6f, cy + dy - r * 0.9f, cx + r * 0.72f,
+                  cy + dy - r * 0.12f)
+               .C(cx + r * 0.3f, cy + dy - r * 0.4f, cx - r * 0.3f, cy + dy - r * 0.4f, cx - r * 0.72f,
+                  cy + dy - r * 0.12f)
+               .Z(),
            fill(kWhite, press == Press::Disabled ? 0.15f : 0.35f));
 }
 
@@ -77,7 +82,8 @@ void arrowGlyph(Svg& s, float cx, float cy, float size, float angle) {
     s.begin("translate(" + Svg::num(cx) + ',' + Svg::num(cy) + ") rotate(" + Svg::num(angle) + ')');
     const float k = size / 100;
     Path p;
-    p.poly({-40 * k, -14 * k, 4 * k, -14 * k, 4 * k, -40 * k, 46 * k, 0, 4 * k, 40 * k, 4 * k, 14 * k, -40 * k, 14 * k});
+    p.poly(
+        {-40 * k, -14 * k, 4 * k, -14 * k, 4 * k, -40 * k, 46 * k, 0, 4 * k, 40 * k, 4 * k, 14 * k, -40 * k, 14 * k});
     s.path(p, inked(kWhite, kRim));
     s.end();
 }
@@ -91,10 +97,12 @@ void coinIcon(Svg& s, float cx, float cy, float r) {
 
 void diamondIcon(Svg& s, float cx, float cy, float r) {
     const std::string body = s.linear({{0, c(0xb8f6ff)}, {50, c(0x3ad0ff)}, {100, c(0x2a6ae0)}}, 0, 0, 100, 100);
-    s.path(Path().poly({cx - r, cy - r * 0.3f, cx - r * 0.5f, cy - r * 0.8f, cx + r * 0.5f, cy - r * 0.8f, cx + r, cy - r * 0.3f, cx, cy + r}),
+    s.path(Path().poly({cx - r, cy - r * 0.3f, cx - r * 0.5f, cy - r * 0.8f, cx + r * 0.5f, cy - r * 0.8f, cx + r,
+                        cy - r * 0.3f, cx, cy + r}),
            inked(body, r * 0.1f));
     s.path(Path().poly({cx - r, cy - r * 0.3f, cx + r, cy - r * 0.3f, cx, cy + r}), fill(c(0x2a8ae0), 0.4f));
-    s.path(Path().poly({cx - r * 0.5f, cy - r * 0.8f, cx - r * 0.1f, cy - r * 0.3f, cx - r * 0.3f, cy - r * 0.3f}), fill(kWhite, 0.8f));
+    s.path(Path().poly({cx - r * 0.5f, cy - r * 0.8f, cx - r * 0.1f, cy - r * 0.3f, cx - r * 0.3f, cy - r * 0.3f}),
+           fill(kWhite, 0.8f));
 }
 
 // A panel: ink rim, a deep body that white text reads on, a coloured header band for the title.
@@ -102,7 +110,8 @@ void panel(Svg& s, float w, float h, Rgb header, Rgb body, float headerHeight = 
     s.rect(14, 24, w - 28, h - 28, 48, fill(kInk, 0.4f));
     s.rect(10, 10, w - 20, h - 26, 48, inked(s.linear({{0, body.lighter(0.12f)}, {100, body.darker(0.25f)}}), 8));
     s.rect(40, headerHeight + 20, w - 80, h - headerHeight - 80, 30, fill(kInk, 0.28f));
-    s.rect(10, 10, w - 20, headerHeight, 48, inked(s.linear({{0, header.lighter(0.3f)}, {100, header.darker(0.15f)}}), 8));
+    s.rect(10, 10, w - 20, headerHeight, 48,
+           inked(s.linear({{0, header.lighter(0.3f)}, {100, header.darker(0.15f)}}), 8));
     s.rect(40, 24, w - 80, headerHeight * 0.35f, 24, fill(kWhite, 0.25f));
 }
 
@@ -162,7 +171,8 @@ void icon(Svg& s, std::string_view which) {
 void logo(Svg& s) {
     const float w = 1200;
     s.begin("translate(600,200) scale(2.7,1)");
-    s.path(star(0, 0, 20, 200, 150), fill(s.radial({{0, c(0xffe07a), 0.95f}, {55, c(0xff7a2a), 0.7f}, {100, c(0xff3a6a), 0}})));
+    s.path(star(0, 0, 20, 200, 150),
+           fill(s.radial({{0, c(0xffe07a), 0.95f}, {55, c(0xff7a2a), 0.7f}, {100, c(0xff3a6a), 0}})));
     s.end();
     s.rect(120, 270, 960, 70, 35, inked(s.linear({{0, c(0x3a7aff)}, {100, c(0x1e2a8a)}}), 8));
     s.rect(150, 280, 900, 20, 10, fill(kWhite, 0.3f));
@@ -184,7 +194,8 @@ void menuBackground(Svg& s) {
         seed = seed * 1664525u + 1013904223u;
         return static_cast<float>(seed >> 8) / 16777216.0f;
     };
-    for (int i = 0; i < 160; ++i) s.circle(next() * 1920, next() * 1080, 1.5f + next() * 3.5f, fill(kWhite, 0.4f + next() * 0.6f));
+    for (int i = 0; i < 160; ++i)
+        s.circle(next() * 1920, next() * 1080, 1.5f + next() * 3.5f, fill(kWhite, 0.4f + next() * 0.6f));
     // Speed lines converging on the middle, where the title sits.
     for (int i = 0; i < 24; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / 24;
@@ -244,7 +255,8 @@ void UiArt::addTo(std::vector<engine::Sprite>& out) {
         }
     }
     // Heads-up display controls.
-    constexpr std::array<std::pair<const char*, float>, 4> moves = {{{"up", -90}, {"down", 90}, {"left", 180}, {"right", 0}}};
+    constexpr std::array<std::pair<const char*, float>, 4> moves = {
+        {{"up", -90}, {"down", 90}, {"left", 180}, {"right", 0}}};
     for (const auto& [name, angle] : moves) {
         Svg s(200, 200);
         s.begin("", 0.9f);
@@ -300,7 +312,8 @@ void UiArt::addTo(std::vector<engine::Sprite>& out) {
     for (const auto& [name, hex] : fills) {
         const Rgb colour = c(hex);
         Svg s(600, 44);
-        s.rect(2, 2, 596, 40, 20, fill(s.linear({{0, colour.lighter(0.35f)}, {55, colour}, {100, colour.darker(0.3f)}})));
+        s.rect(2, 2, 596, 40, 20,
+               fill(s.linear({{0, colour.lighter(0.35f)}, {55, colour}, {100, colour.darker(0.3f)}})));
         s.rect(16, 7, 568, 9, 4.5f, fill(kWhite, 0.45f));
         add(std::string("ui/bar/") + name, s, {600, 44});
     }
@@ -397,7 +410,8 @@ void UiArt::addTo(std::vector<engine::Sprite>& out) {
     for (const auto& [name, angle] : {std::pair<const char*, float>{"left", 180}, {"right", 0}}) {
         Svg s(140, 180);
         s.begin(angle == 180 ? "translate(140,0) scale(-1,1)" : "");
-        s.path("M30,14 L124,90 L30,166 L14,130 L74,90 L14,50 Z", inked(s.linear({{0, c(0xffe07a)}, {100, c(0xff8a1a)}}), kRim));
+        s.path("M30,14 L124,90 L30,166 L14,130 L74,90 L14,50 Z",
+               inked(s.linear({{0, c(0xffe07a)}, {100, c(0xff8a1a)}}), kRim));
         s.path("M30,26 L104,86 L84,86 L24,40 Z", fill(kWhite, 0.4f));
         s.end();
         add(std::string("ui/arrow/") + name, s, {140, 180});
@@ -442,7 +456,10 @@ void UiArt::addTo(std::vector<engine::Sprite>& out) {
     }
     for (const bool on : {true, false}) {
         Svg s(180, 90);
-        s.rect(6, 10, 168, 70, 35, inked(s.linear({{0, (on ? c(0x4ccf4a) : c(0x5a5a70)).darker(0.2f)}, {100, on ? c(0x7ae06a) : c(0x7a7a90)}}), 5));
+        s.rect(
+            6, 10, 168, 70, 35,
+            inked(s.linear({{0, (on ? c(0x4ccf4a) : c(0x5a5a70)).darker(0.2f)}, {100, on ? c(0x7ae06a) : c(0x7a7a90)}}),
+                  5));
         disc(s, on ? 133 : 47, 42, 30, c(0xf4f4fa));
         add(std::string("ui/switch/") + (on ? "on" : "off"), s, {180, 90});
     }

@@ -220,15 +220,21 @@ void mountains(Svg& s, const Theme& t, const Daylight& d, float horizon) {
             s.path(Path().M(x - 170, horizon).L(x - 40, horizon - 190).L(x + 40, horizon - 190).L(x + 170, horizon).Z(),
                    inked(shade(t.near, d), 3));
             s.circle(x, horizon - 200, 60, fill(s.radial({{0, t.accent, 0.8f}, {100, t.accent, 0}})));
-            s.path(Path().M(x - 40, horizon - 190).Q(x - 30, horizon - 150, x - 60, horizon - 110).Q(x - 30, horizon - 140, x - 16, horizon - 150)
-                       .Q(x + 10, horizon - 110, x + 30, horizon - 90).Q(x + 22, horizon - 150, x + 40, horizon - 190).Z(),
+            s.path(Path()
+                       .M(x - 40, horizon - 190)
+                       .Q(x - 30, horizon - 150, x - 60, horizon - 110)
+                       .Q(x - 30, horizon - 140, x - 16, horizon - 150)
+                       .Q(x + 10, horizon - 110, x + 30, horizon - 90)
+                       .Q(x + 22, horizon - 150, x + 40, horizon - 190)
+                       .Z(),
                    fill(t.accent));
             s.ellipse(x, horizon - 190, 40, 8, inked(t.accent.lighter(0.5f), 2));
         }
     }
     if (t.land == Land::Crystal) {
         for (const float x : {200.0f, 700.0f, 1300.0f}) {
-            s.path(Path().poly({x - 40, horizon, x, horizon - 220, x + 40, horizon}), inked(shade(t.accent.mix(t.far, 0.5f), d), 3));
+            s.path(Path().poly({x - 40, horizon, x, horizon - 220, x + 40, horizon}),
+                   inked(shade(t.accent.mix(t.far, 0.5f), d), 3));
             s.path(Path().poly({x, horizon, x, horizon - 220, x + 40, horizon}), fill(kWhite, 0.25f));
         }
     }
@@ -243,8 +249,13 @@ void speck(Svg& s, const Theme& t, const Daylight& d, Rgb g, float x, float y, f
                 s.circle(x, y, r * 0.55f, fill(shade(t.accent, d)));
                 s.circle(x, y, r * 0.2f, fill(kWhite));
             } else {
-                s.path(Path().M(x - r, y).Q(x - r, y - r, x - r * 1.4f, y - r * 1.8f).Q(x - r * 0.2f, y - r, x, y - r * 2.2f)
-                           .Q(x + r * 0.3f, y - r, x + r * 1.4f, y - r * 1.6f).Q(x + r, y - r * 0.8f, x + r, y).Z(),
+                s.path(Path()
+                           .M(x - r, y)
+                           .Q(x - r, y - r, x - r * 1.4f, y - r * 1.8f)
+                           .Q(x - r * 0.2f, y - r, x, y - r * 2.2f)
+                           .Q(x + r * 0.3f, y - r, x + r * 1.4f, y - r * 1.6f)
+                           .Q(x + r, y - r * 0.8f, x + r, y)
+                           .Z(),
                        fill(g.darker(0.22f)));
             }
             break;
@@ -254,7 +265,11 @@ void speck(Svg& s, const Theme& t, const Daylight& d, Rgb g, float x, float y, f
             break;
         case Land::Ice:
             if (pick < 0.4f) {
-                s.path(Path().M(x - r * 2, y).L(x - r * 0.5f, y - r * 0.3f).L(x + r * 0.4f, y + r * 0.4f).L(x + r * 2.2f, y),
+                s.path(Path()
+                           .M(x - r * 2, y)
+                           .L(x - r * 0.5f, y - r * 0.3f)
+                           .L(x + r * 0.4f, y + r * 0.4f)
+                           .L(x + r * 2.2f, y),
                        line(kWhite, r * 0.25f, 0.8f));
             } else {
                 s.ellipse(x, y, r * 1.4f, r * 0.5f, fill(kWhite, 0.7f));
@@ -262,7 +277,8 @@ void speck(Svg& s, const Theme& t, const Daylight& d, Rgb g, float x, float y, f
             break;
         case Land::Lava:
             if (pick < 0.35f) {
-                const Path crack = Path().M(x - r * 3, y).L(x - r, y - r * 0.5f).L(x + r, y + r * 0.3f).L(x + r * 3, y - r * 0.2f);
+                const Path crack =
+                    Path().M(x - r * 3, y).L(x - r, y - r * 0.5f).L(x + r, y + r * 0.3f).L(x + r * 3, y - r * 0.2f);
                 s.path(crack, line(t.accent, r * 0.9f, 0.35f));
                 s.path(crack, line(t.accent.lighter(0.4f), r * 0.35f));
             } else {
@@ -271,7 +287,8 @@ void speck(Svg& s, const Theme& t, const Daylight& d, Rgb g, float x, float y, f
             break;
         case Land::Crystal:
             if (pick < 0.35f) {
-                s.path(Path().poly({x - r * 0.6f, y, x, y - r * 2.2f, x + r * 0.6f, y}), inked(shade(t.accent, d), r * 0.2f));
+                s.path(Path().poly({x - r * 0.6f, y, x, y - r * 2.2f, x + r * 0.6f, y}),
+                       inked(shade(t.accent, d), r * 0.2f));
             } else {
                 s.circle(x, y, r * 0.3f, fill(t.accent, 0.6f));
             }
@@ -323,8 +340,12 @@ Path band(float r, float y1, float y2) {
     const float x1 = std::sqrt(std::max(0.0f, r * r - y1 * y1));
     const float x2 = std::sqrt(std::max(0.0f, r * r - y2 * y2));
     Path p;
-    p.M(-x1, y1).Q(0, y1 + (y2 - y1) * 0.3f, x1, y1).A(r, r, 0, false, true, x2, y2).Q(0, y2 + (y1 - y2) * 0.3f, -x2, y2)
-        .A(r, r, 0, false, true, -x1, y1).Z();
+    p.M(-x1, y1)
+        .Q(0, y1 + (y2 - y1) * 0.3f, x1, y1)
+        .A(r, r, 0, false, true, x2, y2)
+        .Q(0, y2 + (y1 - y2) * 0.3f, -x2, y2)
+        .A(r, r, 0, false, true, -x1, y1)
+        .Z();
     return p;
 }
 
@@ -333,7 +354,8 @@ void ring(Svg& s, const Theme& t, float r, bool front);
 void globe(Svg& s, const Theme& t, float r) {
     ring(s, t, r, false);
     s.circle(0, 0, r * 1.18f, fill(s.radial({{80, t.globe.lighter(0.4f), 0.6f}, {100, t.globe, 0}})));
-    s.circle(0, 0, r, inked(s.radial({{0, t.globe.lighter(0.3f)}, {100, t.globe.darker(0.1f)}}, 35, 35, 80), r * 0.03f));
+    s.circle(0, 0, r,
+             inked(s.radial({{0, t.globe.lighter(0.3f)}, {100, t.globe.darker(0.1f)}}, 35, 35, 80), r * 0.03f));
     switch (t.land) {
         case Land::Dunes:
         case Land::Storm:
@@ -353,7 +375,12 @@ void globe(Svg& s, const Theme& t, float r) {
             s.ellipse(r * 0.35f, -r * 0.2f, r * 0.2f, r * 0.1f, fill(t.globeSea, 0.8f));
             break;
         case Land::Lava:
-            s.path(Path().M(-r * 0.8f, -r * 0.2f).L(-r * 0.3f, -r * 0.1f).L(0, -r * 0.4f).L(r * 0.4f, -r * 0.3f).L(r * 0.8f, r * 0.1f),
+            s.path(Path()
+                       .M(-r * 0.8f, -r * 0.2f)
+                       .L(-r * 0.3f, -r * 0.1f)
+                       .L(0, -r * 0.4f)
+                       .L(r * 0.4f, -r * 0.3f)
+                       .L(r * 0.8f, r * 0.1f),
                    line(t.globeSea, r * 0.05f));
             s.path(Path().M(-r * 0.6f, r * 0.4f).L(-r * 0.1f, r * 0.25f).L(r * 0.3f, r * 0.5f).L(r * 0.6f, r * 0.35f),
                    line(t.globeSea, r * 0.05f));
@@ -369,7 +396,8 @@ void globe(Svg& s, const Theme& t, float r) {
             break;
     }
     // Light from the upper left; the night side darkens.
-    s.circle(0, 0, r, fill(s.radial({{0, kWhite, 0.3f}, {45, kWhite, 0}, {75, kInk, 0.15f}, {100, kInk, 0.55f}}, 32, 30, 85)));
+    s.circle(0, 0, r,
+             fill(s.radial({{0, kWhite, 0.3f}, {45, kWhite, 0}, {75, kInk, 0.15f}, {100, kInk, 0.55f}}, 32, 30, 85)));
     s.circle(0, 0, r, line(kInk, r * 0.03f));
     ring(s, t, r, true);
 }
@@ -422,9 +450,11 @@ void prop(Svg& s, Prop kind, const Theme& t) {
         case Prop::Crystal:
             for (const auto& [x, h, lean] : {std::array<float, 3>{56, 90, -14}, {100, 80, 16}, {78, 120, 0}}) {
                 Path p;
-                p.poly({x - 14, 150, x - 14 + lean, 150 - h + 20, x + lean, 150 - h, x + 14 + lean, 150 - h + 20, x + 14, 150});
+                p.poly({x - 14, 150, x - 14 + lean, 150 - h + 20, x + lean, 150 - h, x + 14 + lean, 150 - h + 20,
+                        x + 14, 150});
                 s.path(p, inked(s.linear({{0, a.lighter(0.5f)}, {100, a.darker(0.2f)}}, 0, 0, 100, 100), w));
-                s.path(Path().poly({x + lean, 150 - h, x, 150, x - 14, 150, x - 14 + lean, 150 - h + 20}), fill(kWhite, 0.3f));
+                s.path(Path().poly({x + lean, 150 - h, x, 150, x - 14, 150, x - 14 + lean, 150 - h + 20}),
+                       fill(kWhite, 0.3f));
             }
             break;
         case Prop::Spire:
@@ -440,14 +470,17 @@ void prop(Svg& s, Prop kind, const Theme& t) {
             break;
         case Prop::Mushroom:
             s.path("M70,150 L72,96 L88,96 L90,150 Z", inked(c(0xe8e0ff), w));
-            s.path("M30,100 C30,50 130,50 130,100 Z", inked(s.linear({{0, a.lighter(0.4f)}, {100, a.darker(0.2f)}}), w));
-            for (const auto& [x, y] : {std::array<float, 2>{56, 80}, {86, 70}, {108, 88}}) s.circle(x, y, 7, fill(kWhite, 0.8f));
+            s.path("M30,100 C30,50 130,50 130,100 Z",
+                   inked(s.linear({{0, a.lighter(0.4f)}, {100, a.darker(0.2f)}}), w));
+            for (const auto& [x, y] : {std::array<float, 2>{56, 80}, {86, 70}, {108, 88}})
+                s.circle(x, y, 7, fill(kWhite, 0.8f));
             break;
         case Prop::Vent:
             s.circle(80, 80, 50, fill(s.radial({{0, a, 0.8f}, {100, a, 0}})));
             s.path("M36,150 L52,108 L108,108 L124,150 Z", inked(n, w));
             s.ellipse(80, 108, 28, 8, inked(a, 2));
-            for (const float x : {66.0f, 80.0f, 94.0f}) s.ellipse(x, 80 - (x - 80) * 0.5f, 6, 10, fill(a.lighter(0.4f), 0.7f));
+            for (const float x : {66.0f, 80.0f, 94.0f})
+                s.ellipse(x, 80 - (x - 80) * 0.5f, 6, 10, fill(a.lighter(0.4f), 0.7f));
             break;
         case Prop::Beacon:
             s.path("M66,150 L72,60 L88,60 L94,150 Z", inked(c(0x5a6a78), w));
@@ -513,7 +546,8 @@ void WorldArt::addTo(std::vector<engine::Sprite>& out) {
             s.rect(0, 0, 1920, 1080, 0, fill(s.linear({{0, c(0x070818)}, {100, t.globeSea.darker(0.6f)}})));
             Dice dice(static_cast<std::uint32_t>(n + 101));
             for (int i = 0; i < 120; ++i)
-                s.circle(dice.range(0, 1920), dice.range(0, 700), dice.range(1.5f, 4), fill(kWhite, dice.range(0.3f, 0.9f)));
+                s.circle(dice.range(0, 1920), dice.range(0, 700), dice.range(1.5f, 4),
+                         fill(kWhite, dice.range(0.3f, 0.9f)));
             s.ellipse(1450, 260, 420, 200, fill(s.radial({{0, t.accent, 0.35f}, {100, t.accent, 0}})));
             s.begin("translate(960,1900)");
             globe(s, t, 1250);
@@ -543,7 +577,8 @@ void WorldArt::addTo(std::vector<engine::Sprite>& out) {
         for (const bool boss : {false, true}) {
             Svg s(200, 200);
             stageButton(s, t, boss);
-            out.push_back(engine::Sprite::make("stage/" + std::to_string(n) + (boss ? "/boss" : "/normal"), s.finish(), {200, 200}));
+            out.push_back(engine::Sprite::make("stage/" + std::to_string(n) + (boss ? "/boss" : "/normal"), s.finish(),
+                                               {200, 200}));
         }
     }
     for (int entry = 0; entry < 4; ++entry) {
