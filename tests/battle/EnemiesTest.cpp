@@ -250,6 +250,50 @@ TEST(StageEnd, UfoQuotaWinsAnOrdinaryStage) {
     EXPECT_EQ(last.stages().listDataPlanet.listDataPlanet[0].listMap[2].state, game::State::LOCKED);
 }
 
+// What a death leaves, by kind: every death its burst, then the boss its big coin, a UFO its blast, another
+// boss-tagged opponent an explosion, and an opponent of neither tag the effect named after it.
+TEST(Enemies, DeathEffectsByKind) {
+    using Entry = engine::Ref<engine::SceneObject> game::SkillManager::*;
+    struct Case {
+        const char* name;
+        const char* tag;
+        Entry catalogueEffect;     // null: none
+        const char* storeEffect;   // null: none
+    };
+    for (const Case c : {Case{"walker", "enemy", nullptr, nullptr},
+                         Case{"boss1", "Boss", &game::SkillManager::effBossDied, "coinsbig"},
+                         Case{"ufo1", "enemy", &game::SkillManager::effUfo, nullptr},
+                         Case{"guardian", "Boss", &game::SkillManager::effBossDied, nullptr},
+                         Case{"skilufo", "BossSkill", nullptr, "effskilufo"}}) {
+        SCOPED_TRACE(c.name);
+        BattleFixture battle({.planet = 0, .stage = 2});
+        battle.stages().stageNow.maxUfo = 0;
+        battle.frames();
+        battle.random->pushInt(99);   // no coin
+        battle.opponent(c.name, {3, 1.5f, 0}, 1, c.tag).hit(1);
+        EXPECT_EQ(battle.count(&game::SkillManager::effShitBay), 1);
+        if (c.catalogueEffect) {
+            EXPECT_EQ(battle.count(c.catalogueEffect), 1);
+        }
+        for (const char* effect : {"coinsbig", "effskilufo"})
+            EXPECT_EQ(battle.count(effect), c.storeEffect && std::string(c.storeEffect) == effect ? 1 : 0) << effect;
+        EXPECT_EQ(PlayerControl::countEnemy, 1) << "every death counts";
+    }
+}
+
+// The opponent's own win-panel sequence opens the panel 5 seconds after it starts.
+TEST(Enemies, WinningPanelSequence) {
+    BattleFixture battle;
+    battle.stages().stageNow.maxUfo = 0;
+    battle.frames();
+    game::enemyControl& walker = battle.opponent("walker", {3, 1.5f, 0}, 10);
+    walker.startSequence(walker.PushWiningPanel());
+    battle.seconds(4.9);
+    EXPECT_FALSE(battle.ui().winPanel->activeSelf());
+    battle.seconds(0.2);
+    EXPECT_TRUE(battle.ui().winPanel->activeSelf());
+}
+
 // The boss's hits move its bar and are logged; its death pays the big coin worth the boss record's coins.
 TEST(StageEnd, BossHitsAndReward) {
     BattleFixture battle({.planet = 1});
