@@ -42,34 +42,34 @@ constexpr Rgb c(std::uint32_t v) { return Rgb::hex(v); }
 constexpr Rgb kSkin[] = {c(0xffe0c4), c(0xf6c9a0), c(0xe0a878), c(0xb97b4f), c(0x8a5434)};
 
 const std::array<Look, HeroArt::kHeroes> kLooks = {{
-    // 0: swept crest, red field jacket, long white scarf, sky-blue energy
+    // 0, the street brawler: swept crest, red field jacket, gold scarf, sky-blue energy
     {Hair::Crest, c(0x4a2c1d), kSkin[1], c(0x3a6fd8), c(0x3ec6ff), c(0xe8413c), c(0xf4f1e8), c(0xfff3c4),
      c(0x27346b), c(0x3b2a22), c(0xffc93c), Sleeves::Long, 38, 0, 0xffc93c},
-    // 1: high ponytail, teal suit with gold trim, goggles, magenta energy
+    // 1, the healer's daughter: high ponytail, teal suit with gold trim, goggles, magenta energy
     {Hair::Ponytail, c(0x2e1b45), kSkin[0], c(0xd23c8f), c(0xff4fb8), c(0x15a39a), c(0x222a3d), c(0xffd25a),
      c(0x1e3142), c(0x2a2a3a), c(0xffd25a), Sleeves::Short, 33, 0, 0, 0xff9f2e},
-    // 2: buzz cut and red headband, open brown vest, big build, bracers, yellow energy
+    // 2, the miner: buzz cut and red headband, open brown vest, big build, bracers, yellow energy
     {Hair::Buzz, c(0x1f1a18), kSkin[4], c(0x6b3d1c), c(0xffe03a), c(0x8a5a34), c(0xf0e6d2), c(0xf3c36b),
      c(0x3f7d3a), c(0x2b211c), c(0xd9342b), Sleeves::None, 44, 0xe03a2f, 0, 0, 0x9aa4b5},
-    // 3: silver bob, violet long coat, green energy
+    // 3, the runner: silver bob, violet coat and cape, wind-green energy
     {Hair::Bob, c(0xd9dde8), kSkin[1], c(0x2f9d5b), c(0x3dff7a), c(0x6a3fb5), c(0x1d1b2e), c(0x63f0a5),
      c(0x22202f), c(0x4a3b73), c(0x63f0a5), Sleeves::Long, 34, 0, 0, 0, 0, 0x3d2a6b},
-    // 4: ice-blue swept fringe, black and violet armour, shoulder guards, violet energy
+    // 4, the night fighter: ice-blue swept fringe, black and violet armour, shoulder guards, violet energy
     {Hair::Swept, c(0x9fd4ff), kSkin[2], c(0x7b4fe0), c(0xa36bff), c(0x2a2640), c(0x4b3f7a), c(0xb18cff),
      c(0x1b1a2b), c(0x3a3358), c(0xb18cff), Sleeves::Long, 38, 0, 0, 0, 0, 0, 0, true},
-    // 5: dark auburn mane down the back, blue high-collar jacket, gold cape, fire energy
-    {Hair::Mane, c(0x4a1a24), kSkin[2], c(0xb8323f), c(0xff7a2a), c(0x2457c7), c(0xfafafa), c(0xffd23d),
+    // 5, the veteran: ash-grey mane down the back, blue high-collar jacket, gold bracers, fire energy
+    {Hair::Mane, c(0x75707e), kSkin[2], c(0xb8323f), c(0xff7a2a), c(0x2457c7), c(0xfafafa), c(0xffd23d),
      c(0xf3f0ea), c(0x1f2c5c), c(0xffd23d), Sleeves::Long, 40, 0, 0, 0, 0xffd23d},
-    // 6: twin buns, orange-red jacket and white leggings, teal energy
-    {Hair::Buns, c(0x17141c), kSkin[3], c(0x1f8f86), c(0x2de0c8), c(0xf0602a), c(0xfff4e0), c(0x2de0c8),
-     c(0xf2efe9), c(0x7a2b1c), c(0x2de0c8), Sleeves::Short, 33, 0, 0, 0, 0x2de0c8},
-    // 7: ginger curls, green jacket, gold scarf, crimson energy
-    {Hair::Curls, c(0xe0702a), kSkin[0], c(0x3a8a3a), c(0xff3b4e), c(0x2f8f4e), c(0xf7e7c6), c(0xffe07a),
-     c(0x5a3b26), c(0x2b1d14), c(0x8a5a2b), Sleeves::Long, 41, 0, 0xffe07a},
-    // 8: blond quiff, navy bomber with orange lining, goggles, deep blue energy
+    // 6, snow outside and fire within: snow-white buns, ice-blue jacket, white leggings, ember-red energy
+    {Hair::Buns, c(0xeef3fb), kSkin[3], c(0x2f7fc8), c(0xff3b4e), c(0x4aa8e0), c(0xffffff), c(0xff5a5a),
+     c(0xf2efe9), c(0x2a4a7a), c(0xff5a5a), Sleeves::Short, 33, 0, 0, 0, 0xff5a5a},
+    // 7, the mountain monk: ginger curls, saffron robe, stone bracers, jade energy
+    {Hair::Curls, c(0xe0702a), kSkin[0], c(0x3a8a3a), c(0x2de0c8), c(0xd9822b), c(0xf7e7c6), c(0xfff0b0),
+     c(0x5a3b26), c(0x2b1d14), c(0x6a2a1a), Sleeves::Long, 41, 0, 0, 0, 0x8a94a5},
+    // 8, the star-watcher: blond quiff, navy bomber with orange lining, goggles, starlight-blue energy
     {Hair::Quiff, c(0xf2c94c), kSkin[2], c(0x3a9ad9), c(0x4f6bff), c(0x1f2f5c), c(0xff8c2a), c(0xff8c2a),
      c(0x3b3f4a), c(0x1a1a22), c(0xff8c2a), Sleeves::Long, 37, 0, 0, 0x5ad1ff},
-    // 9: dark teal braid, grey and yellow wrap, face mask, lime energy
+    // 9, the thorn clan's heir: dark teal braid, grey and yellow wrap, face mask, thorn-green energy
     {Hair::Braid, c(0x1b4d4f), kSkin[3], c(0x6a9a1f), c(0xb8ff3a), c(0x59606e), c(0xffd23a), c(0xffd23a),
      c(0x2c2f36), c(0x1c1d22), c(0xffd23a), Sleeves::Short, 35, 0, 0, 0, 0x3a3f4a, 0, 0x3a3f4a},
 }};
