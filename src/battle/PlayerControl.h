@@ -50,7 +50,7 @@ public:
     float manaSkill3 = 0;
     float manaSkill4 = 0;
     bool callSpawn = false;
-    float timesai = 0;   // read from "saiyan" at start; nothing uses it yet
+    float timesai = 0;   // read from "saiyan" at start; the battle does not use it
 
     // Scene values.
     engine::Ref<engine::SceneObject> circleEffect;   // charging circle; muzzle of skills 1 to 3

@@ -328,10 +328,10 @@ SceneObject& panel(SceneObject& canvas, std::string name, const ArtLibrary& art,
 
 void exitButton(SceneObject& dialog, std::string name, float x, const ArtLibrary& art, const char* colour, const char* icon,
                 const std::string& caption, Ref<GamePlayUIMananger> battle, void (GamePlayUIMananger::*method)()) {
-    auto& b = button(dialog, std::move(name), centre, {x, -230}, {200, 200},
+    auto& b = button(dialog, std::move(name), centre, {x, -200}, {200, 200},
                      art.sprite(std::string("ui/button/round/") + colour + "/normal"), battle, method);
     image(element(b.object(), "Icon", centre, {0, 6}, {120, 120}), art.sprite(std::string("ui/icon/") + icon)).raycastTarget = false;
-    label(b.object(), "Caption", centre, {0, -140}, {300, 70}, caption, 40);
+    label(b.object(), "Caption", centre, {0, -128}, {300, 60}, caption, 40);
 }
 
 void addPanels(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIMananger& battle) {
