@@ -182,7 +182,7 @@ void BattleTemplates::dress(engine::Runtime& runtime, game::SkillManager& skills
         coin->tag = "gold";
         picture(*coin, art, "pickup/gold", pickupOrder);
         coin->add<engine::CircleCollider>().radius = 0.3f;
-        coin->add<game::daucontrol>();
+        coin->add<game::daucontrol>().numAdd = 1;   // a dying opponent's drop is worth 2
     }
 }
 

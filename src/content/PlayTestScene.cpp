@@ -33,7 +33,6 @@ namespace content {
 
 namespace {
 
-using engine::Color;
 using engine::Ref;
 using engine::SceneObject;
 using engine::Vec2;
@@ -68,13 +67,13 @@ void addServices(engine::Runtime& runtime, const SceneContent& content) {
     ads.add<game::RewardedVideoAds>().gameID = content.ads.videoGameId;
 }
 
-game::SkillManager* addCatalogue(engine::Runtime& runtime, const SceneContent& content, const BattleTuning& tuning) {
+// The battle catalogue's templates, dressed for the fight, and the resource store's.
+void addCatalogue(engine::Runtime& runtime, const SceneContent& content, const BattleTuning& tuning) {
     game::StateServices::createSkillManager(runtime, content.data, content.art);
-    SceneObject* made = runtime.find("SkillManager");
-    game::SkillManager* skills = made ? made->get<game::SkillManager>() : nullptr;
-    if (skills) BattleTemplates::dress(runtime, *skills, content.data, content.art, tuning);
+    if (SceneObject* made = runtime.find("SkillManager"))
+        if (auto* skills = made->get<game::SkillManager>())
+            BattleTemplates::dress(runtime, *skills, content.data, content.art, tuning);
     BattleTemplates::addToStore(runtime, content.art);
-    return skills;
 }
 
 // ---- the field
