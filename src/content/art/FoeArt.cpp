@@ -11,18 +11,22 @@ namespace {
 
 constexpr Rgb c(std::uint32_t v) { return Rgb::hex(v); }
 
+// Growths on an opponent's back that say which planet it comes from.
+enum class Mark { Leaf, Horn, Shards, Cracks, Antenna };
+
 // Opponents wear colours that stand out from their planet's floor.
 struct Hide {
     Rgb body, belly, eye;
+    Mark mark;
 };
 
 const std::array<Hide, WorldArt::kPlanets> kHides = {{
-    {c(0xb84ad0), c(0xffb347), c(0xfff06a)},
-    {c(0x2f8fbf), c(0xf0d060), c(0xff6a3a)},
-    {c(0xd9483b), c(0x9fe8ff), c(0xffe04a)},
-    {c(0xff7a2a), c(0xffe08a), c(0x5affe6)},
-    {c(0x2fbf8f), c(0xffe06a), c(0xff4fb8)},
-    {c(0xe0a030), c(0xfff0b0), c(0x4affff)},
+    {c(0xb84ad0), c(0xffb347), c(0xfff06a), Mark::Leaf},
+    {c(0x2f8fbf), c(0xf0d060), c(0xff6a3a), Mark::Horn},
+    {c(0xff7a2a), c(0xffe08a), c(0x5affe6), Mark::Cracks},
+    {c(0xd9483b), c(0x9fe8ff), c(0xffe04a), Mark::Shards},
+    {c(0x2fbf8f), c(0xffe06a), c(0xff4fb8), Mark::Shards},
+    {c(0xe0a030), c(0xfff0b0), c(0x4affff), Mark::Antenna},
 }};
 
 constexpr float kRim = 3;
@@ -44,10 +48,9 @@ void eye(Svg& s, float x, float y, float r, Rgb iris, bool brow = true) {
                fill(kInk));
 }
 
-// Growths on an opponent's back that say which planet it comes from.
-void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
-    switch (planet) {
-        case 0:
+void planetMark(Svg& s, Mark mark, float x, float y, float size, Rgb accent) {
+    switch (mark) {
+        case Mark::Leaf:
             s.path(Path()
                        .M(x, y)
                        .Q(x - size, y - size * 1.2f, x - size * 0.2f, y - size * 2)
@@ -55,18 +58,17 @@ void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
                        .Z(),
                    inked(c(0x5cc45a), kRim * 0.8f));
             break;
-        case 1:
+        case Mark::Horn:
             s.path(Path().poly({x - size * 0.5f, y, x, y - size * 1.6f, x + size * 0.5f, y}),
                    inked(c(0xf0d060), kRim * 0.8f));
             break;
-        case 2:
-        case 4:
+        case Mark::Shards:
             for (const float dx : {-0.7f, 0.0f, 0.7f})
                 s.path(Path().poly({x + dx * size - size * 0.3f, y, x + dx * size, y - size * (dx == 0 ? 2.0f : 1.3f),
                                     x + dx * size + size * 0.3f, y}),
                        inked(s.linear({{0, accent.lighter(0.6f)}, {100, accent}}), kRim * 0.7f));
             break;
-        case 3:
+        case Mark::Cracks:
             s.path(Path()
                        .M(x - size, y)
                        .L(x - size * 0.3f, y - size * 0.4f)
@@ -74,7 +76,7 @@ void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
                        .L(x + size, y - size * 0.5f),
                    line(accent, size * 0.3f));
             break;
-        default:
+        case Mark::Antenna:
             s.path(Path().M(x, y).L(x, y - size * 1.4f), line(kInk, 3));
             s.circle(x, y - size * 1.6f, size * 0.35f, inked(accent, kRim * 0.7f));
             break;
@@ -82,7 +84,7 @@ void planetMark(Svg& s, int planet, float x, float y, float size, Rgb accent) {
 }
 
 // The three kinds, drawn in 140 by 140 (1.4 world units), standing on y 132.
-void crawler(Svg& s, const Hide& h, int planet, Rgb accent) {
+void crawler(Svg& s, const Hide& h, Rgb accent) {
     s.ellipse(76, 134, 52, 6, fill(kInk, 0.25f));
     for (const float x : {50.0f, 78.0f, 106.0f})
         limb(s, Path().M(x, 96).L(x - 10, 116).L(x - 4, 132), 6, h.body.darker(0.35f));
@@ -93,14 +95,14 @@ void crawler(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.path("M56,100 C60,70 84,56 104,58", line(h.body.darker(0.35f), 3));
     s.path("M48,70 C60,56 80,52 96,54", line(kWhite, 4, 0.35f));
     s.path("M34,102 L128,98 L124,106 L38,108 Z", inked(h.belly, kRim));
-    planetMark(s, planet, 92, 56, 12, accent);
+    planetMark(s, h.mark, 92, 56, 12, accent);
     s.circle(32, 90, 22, inked(h.body.lighter(0.1f), kRim));
     s.path("M14,98 Q0,96 4,108 Q10,104 18,106 Z", inked(kWhite, kRim * 0.8f));
     s.path("M20,104 Q8,110 14,120 Q18,112 26,110 Z", inked(kWhite, kRim * 0.8f));
     eye(s, 28, 84, 10, h.eye);
 }
 
-void flyer(Svg& s, const Hide& h, int planet, Rgb accent) {
+void flyer(Svg& s, const Hide& h, Rgb accent) {
     s.ellipse(72, 132, 30, 5, fill(kInk, 0.2f));
     const std::string wing = s.linear({{0, h.belly}, {100, h.body.darker(0.2f)}});
     s.path("M80,60 C96,22 128,14 138,26 C126,32 128,42 132,50 C120,48 114,56 112,66 C104,60 94,62 84,72 Z",
@@ -108,13 +110,13 @@ void flyer(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.path("M64,60 C52,24 22,16 10,28 C22,34 20,44 16,52 C28,50 34,58 36,68 C44,62 54,64 62,74 Z", inked(wing, kRim));
     s.path("M100,82 C118,86 124,100 112,108 C116,98 108,92 98,92 Z", inked(h.body.darker(0.2f), kRim));
     s.circle(72, 74, 30, inked(s.radial({{0, h.body.lighter(0.3f)}, {100, h.body.darker(0.2f)}}, 40, 35, 70), kRim));
-    planetMark(s, planet, 80, 46, 9, accent);
+    planetMark(s, h.mark, 80, 46, 9, accent);
     eye(s, 64, 70, 15, h.eye, false);
     s.path("M54,58 L80,62 L78,54 L56,50 Z", fill(kInk));
     s.path("M52,92 L56,102 L60,92 Z M64,94 L68,104 L72,94 Z", inked(kWhite, 2));
 }
 
-void brute(Svg& s, const Hide& h, int planet, Rgb accent) {
+void brute(Svg& s, const Hide& h, Rgb accent) {
     s.ellipse(72, 134, 50, 6, fill(kInk, 0.25f));
     limb(s, Path().M(88, 110).L(92, 128), 18, h.body.darker(0.3f));
     limb(s, Path().M(58, 110).L(54, 128), 18, h.body.darker(0.15f));
@@ -124,8 +126,8 @@ void brute(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.path("M36,116 C24,70 46,34 84,34 C118,34 132,72 124,116 Z",
            inked(s.linear({{0, h.body.lighter(0.2f)}, {100, h.body.darker(0.25f)}}, 0, 0, 60, 100), kRim));
     s.path("M50,112 C46,86 56,70 76,68 C98,68 108,90 104,112 Z", fill(h.belly, 0.85f));
-    planetMark(s, planet, 100, 40, 11, accent);
-    planetMark(s, planet, 78, 34, 9, accent);
+    planetMark(s, h.mark, 100, 40, 11, accent);
+    planetMark(s, h.mark, 78, 34, 9, accent);
     s.circle(46, 46, 19, inked(h.body.lighter(0.15f), kRim));
     eye(s, 40, 44, 7, h.eye);
     s.path("M30,56 L32,66 L36,57 Z M42,58 L44,68 L48,58 Z", inked(kWhite, 2));
@@ -134,22 +136,26 @@ void brute(Svg& s, const Hide& h, int planet, Rgb accent) {
     s.path("M14,94 L18,102 M22,92 L24,100", line(kInk, 2));
 }
 
+// The boss's third attack: something big rolling at the hero.
+enum class Hazard { Seed, Whirl, Meteor, Shards, Star, Lightning };
+
 // The bosses: one body plan, dressed for each planet. Drawn in 320 by 320 (3.2 world units).
 struct Tyrant {
     Rgb skin, armour, trim, eye, glow;
     int horns;   // 0 none, 1 curved, 2 crown of spikes, 3 antennae
     bool tail;
     bool floats; // a robe instead of legs
-    int face = 0; // 1 an icicle beard, 2 glowing cracks
+    Hazard hazard;
+    int face = 0;  // 1 an icicle beard, 2 glowing cracks
 };
 
 const std::array<Tyrant, WorldArt::kPlanets> kTyrants = {{
-    {c(0x6a9a3a), c(0x7a4a2a), c(0xffde59), c(0xff3a2a), c(0x9aff5a), 2, false, false},
-    {c(0xc08a4a), c(0xe0b040), c(0x7a2a6a), c(0x5affe6), c(0xff7a3a), 1, true, false},
-    {c(0x7ab8f0), c(0x3a6ab8), c(0xe8f6ff), c(0xffe04a), c(0x9fe8ff), 2, false, false, 1},
-    {c(0xa8302a), c(0x2a1c20), c(0xff8a1a), c(0xffd23a), c(0xff6a1a), 1, true, false, 2},
-    {c(0x8a5ae0), c(0x3a1f6e), c(0x5affe6), c(0xff6bd6), c(0x5affe6), 2, false, true},
-    {c(0x5a7088), c(0x2a3a4a), c(0xffd23a), c(0x4affff), c(0x9ff0ff), 3, false, false},
+    {c(0x6a9a3a), c(0x7a4a2a), c(0xffde59), c(0xff3a2a), c(0x9aff5a), 2, false, false, Hazard::Seed},
+    {c(0xc08a4a), c(0xe0b040), c(0x7a2a6a), c(0x5affe6), c(0xff7a3a), 1, true, false, Hazard::Whirl},
+    {c(0xa8302a), c(0x2a1c20), c(0xff8a1a), c(0xffd23a), c(0xff6a1a), 1, true, false, Hazard::Meteor, 2},
+    {c(0x7ab8f0), c(0x3a6ab8), c(0xe8f6ff), c(0xffe04a), c(0x9fe8ff), 2, false, false, Hazard::Shards, 1},
+    {c(0x8a5ae0), c(0x3a1f6e), c(0x5affe6), c(0xff6bd6), c(0x5affe6), 2, false, true, Hazard::Star},
+    {c(0x5a7088), c(0x2a3a4a), c(0xffd23a), c(0x4affff), c(0x9ff0ff), 3, false, false, Hazard::Lightning},
 }};
 
 void bossHead(Svg& s, const Tyrant& t, bool attack) {
@@ -223,8 +229,9 @@ void boss(Svg& s, const Tyrant& t, int planet, bool attack) {
     // Shoulder guards.
     for (const float x : {104.0f, 238.0f})
         s.path(Path().M(x - 34, 140).C(x - 30, 100, x + 30, 100, x + 34, 140).Z(), inked(t.trim.darker(0.1f), kRim));
-    planetMark(s, planet, 238, 112, 16, WorldArt::accent(planet));
-    planetMark(s, planet, 104, 112, 14, WorldArt::accent(planet));
+    const Mark mark = kHides[static_cast<std::size_t>(planet)].mark;
+    planetMark(s, mark, 238, 112, 16, WorldArt::accent(planet));
+    planetMark(s, mark, 104, 112, 14, WorldArt::accent(planet));
     s.begin("translate(10,8)");
     bossHead(s, t, attack);
     s.end();
@@ -284,9 +291,9 @@ void addEnemy(std::vector<engine::Sprite>& out, int planet, int kind) {
     const Hide& h = kHides[static_cast<std::size_t>(planet)];
     const Rgb accent = WorldArt::accent(planet);
     switch (kind) {
-        case 0: crawler(s, h, planet, accent); break;
-        case 1: flyer(s, h, planet, accent); break;
-        default: brute(s, h, planet, accent); break;
+        case 0: crawler(s, h, accent); break;
+        case 1: flyer(s, h, accent); break;
+        default: brute(s, h, accent); break;
     }
     out.push_back(
         engine::Sprite::make("enemy/" + std::to_string(planet) + '/' + std::to_string(kind), s.finish(), {1.4f, 1.4f}));
@@ -336,8 +343,8 @@ void addAttacks(std::vector<engine::Sprite>& out, int planet) {
         Svg s(200, 200);
         const Rgb a = WorldArt::accent(planet);
         s.circle(100, 100, 96, fill(s.radial({{40, t.glow, 0.6f}, {100, t.glow, 0}})));
-        switch (planet) {
-            case 0:  // a thorned seed
+        switch (t.hazard) {
+            case Hazard::Seed:
                 for (int i = 0; i < 8; ++i) {
                     s.begin("rotate(" + std::to_string(i * 45) + " 100 100)");
                     s.path("M92,44 L100,12 L108,44 Z", inked(c(0xf4e6c8), kRim));
@@ -345,31 +352,33 @@ void addAttacks(std::vector<engine::Sprite>& out, int planet) {
                 }
                 s.circle(100, 100, 52, inked(s.radial({{0, c(0x9ad04a)}, {100, c(0x3a7a2a)}}, 35, 35, 70), kRim));
                 break;
-            case 1:  // a sand whirl
+            case Hazard::Whirl:
                 for (int i = 0; i < 5; ++i) {
                     const float y = 30 + static_cast<float>(i) * 32, hw = 70 - static_cast<float>(i) * 12;
                     s.ellipse(100 + static_cast<float>(i % 2) * 8, y, hw, 14,
                               inked(c(0xf0c27a).darker(0.05f * static_cast<float>(i)), kRim));
                 }
                 break;
-            case 2:  // a cluster of ice shards
+            case Hazard::Shards:
                 for (const auto& [x, y, r] : {std::array<float, 3>{70, 110, 34}, {130, 100, 40}, {100, 70, 30}})
                     s.path(Path().poly({x - r, y, x - r * 0.2f, y - r, x + r * 0.5f, y - r * 0.6f, x + r, y + r * 0.2f,
                                         x, y + r}),
                            inked(s.linear({{0, kWhite}, {100, a}}, 0, 0, 100, 100), kRim));
                 break;
-            case 3:  // a meteor with a burning tail
+            case Hazard::Meteor:
                 s.path("M90,70 C130,40 180,50 196,30 C186,80 150,110 110,130 Z",
                        fill(s.linear({{0, a, 0.9f}, {100, c(0xffe04a), 0}}, 0, 100, 100, 0)));
                 s.circle(80, 118, 46, inked(s.radial({{0, c(0x6a4038)}, {100, c(0x2a1a1e)}}, 35, 35, 70), kRim));
-                s.path("M56,110 L80,100 L96,122 M70,136 L90,130", line(a, 6));
+                s.circle(66, 104, 10, fill(c(0x1a1012), 0.8f));
+                s.circle(96, 132, 7, fill(c(0x1a1012), 0.8f));
+                s.path("M48,126 L62,120 L70,132 L84,124 M92,96 L100,108 L112,104", line(a, 5));
                 break;
-            case 4:  // a spinning crystal star
+            case Hazard::Star:
                 s.path("M100,10 L118,82 L190,100 L118,118 L100,190 L82,118 L10,100 L82,82 Z",
                        inked(s.linear({{0, c(0xffb0f0)}, {100, a}}, 0, 0, 100, 100), kRim));
                 s.circle(100, 100, 16, fill(kWhite));
                 break;
-            default:  // ball lightning
+            case Hazard::Lightning:
                 s.circle(100, 100, 50, fill(s.radial({{0, kWhite}, {60, a}, {100, a.darker(0.3f), 0.6f}})));
                 for (const auto& [x1, y1, x2, y2] : {std::array<float, 4>{100, 50, 110, 8},
                                                      {140, 110, 190, 130},
