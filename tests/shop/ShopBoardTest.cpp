@@ -92,7 +92,9 @@ TEST(ShopBoard, ClickingAHeroShowsItsPortraitAndWhatCanBeDoneWithIt) {
         EXPECT_EQ(game.shown("priceImg"), c.locked);
         EXPECT_EQ(game.shown("statBtn"), !c.locked);
         EXPECT_EQ(game.shown("skillBtn"), !c.locked);
-        if (c.locked) EXPECT_EQ(ShopFixture::shop().priceTxt->text, "800");
+        if (c.locked) {
+            EXPECT_EQ(ShopFixture::shop().priceTxt->text, "800");
+        }
     }
 }
 

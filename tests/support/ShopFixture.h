@@ -3,6 +3,7 @@
 #include "FakeAds.h"
 
 #include "content/MenuScene.h"
+#include "content/PlayTestScene.h"
 #include "content/SceneContent.h"
 #include "content/ShopScene.h"
 #include "content/sound/SoundBank.h"
@@ -26,9 +27,9 @@
 #include <string>
 #include <string_view>
 
-// One launch of the game into the real "Menu" scene, and from there into the real "Shop1", both built from
-// the real data, art and sounds: a fixed 1/60 s frame, the recording audio device, the fake ad SDKs and an
-// in-memory store (or a store shared with an earlier launch, for a restart).
+// One launch of the game into the real "Menu" scene, and from there into the real "Shop1" (and "PlayTest"),
+// all built from the real data, art and sounds: a fixed 1/60 s frame, the recording audio device, the fake ad
+// SDKs and an in-memory store (or a store shared with an earlier launch, for a restart).
 struct ShopFixture {
     static constexpr double frameSeconds = 1.0 / 60.0;
 
@@ -56,9 +57,10 @@ struct ShopFixture {
     // button is taken at once.
     explicit ShopFixture(engine::PreferenceStore* shared = nullptr, bool openShop = true)
         : store(shared ? *shared : ownStore),
-          runtime(engine::RuntimeOptions{.store = &store, .audio = &audio, .ads = &ads}) {
+          runtime(options(store, audio, ads)) {
         runtime.registerScene("Menu", content::MenuScene({content(), {}}));
         runtime.registerScene("Shop1", content::ShopScene({content(), {}}));
+        runtime.registerScene("PlayTest", content::PlayTestScene({content(), {}}));
         runtime.startScene("Menu");
         frames();
         if (openShop) load("Shop1");
@@ -122,4 +124,14 @@ struct ShopFixture {
         shop().UpdateAllCoin();
     }
     std::string stored(std::string_view key) const { return store.getString(key); }
+
+private:
+    static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio,
+                                          engine::ads::AdNetworks& ads) {
+        engine::RuntimeOptions o;
+        o.store = &store;
+        o.audio = &audio;
+        o.ads = &ads;
+        return o;
+    }
 };
