@@ -280,7 +280,7 @@ StatPanel statPanel(SceneObject& canvas, const ArtLibrary& art) {
     name.bold = true;
     p.nameStatTxt = name;
     p.listStarStat = stars(d, {-365, 140}, art);
-    auto& avatar = element(d, "avatarStat", {-365, -140}, {300, 450}).add<ui::Image>();
+    auto& avatar = element(d, "avatarStat", {-365, -125}, {290, 435}).add<ui::Image>();
     avatar.preserveAspect = true;
     avatar.raycastTarget = false;
     p.avatarStat = avatar;
