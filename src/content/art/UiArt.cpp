@@ -187,8 +187,9 @@ void logo(Svg& s) {
 
 void menuBackground(Svg& s) {
     s.rect(0, 0, 1920, 1080, 0, fill(s.linear({{0, c(0x0c0a2a)}, {60, c(0x2a1a5e)}, {100, c(0x6a2a7a)}})));
-    s.ellipse(1400, 300, 700, 360, fill(s.radial({{0, c(0xff5ac8), 0.45f}, {100, c(0xff5ac8), 0}})));
-    s.ellipse(400, 760, 800, 380, fill(s.radial({{0, c(0x3ac8ff), 0.4f}, {100, c(0x3ac8ff), 0}})));
+    // Nebulae: large soft shapes are what the rasteriser spends its time on, so only two.
+    s.ellipse(1400, 300, 560, 300, fill(s.radial({{0, c(0xff5ac8), 0.45f}, {100, c(0xff5ac8), 0}})));
+    s.ellipse(420, 760, 620, 300, fill(s.radial({{0, c(0x3ac8ff), 0.4f}, {100, c(0x3ac8ff), 0}})));
     std::uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
@@ -208,7 +209,6 @@ void menuBackground(Svg& s) {
     s.circle(1700, 880, 150, inked(s.radial({{0, c(0xffb86a)}, {100, c(0xc0502a)}}, 35, 30, 80), 6));
     s.path("M1520,860 A190,46 -10 0 0 1880,890", line(c(0xffe0a0), 14, 0.9f));
     s.circle(1560, 150, 40, inked(s.radial({{0, c(0xd0e8ff)}, {100, c(0x5a7ab0)}}, 35, 30, 80), 5));
-    s.rect(0, 900, 1920, 180, 0, fill(s.linear({{0, c(0x0c0a2a), 0}, {100, c(0x0c0a2a), 0.8f}})));
 }
 
 void adBadge(Svg& s, float x, float y, float size) {

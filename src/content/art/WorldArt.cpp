@@ -351,9 +351,15 @@ Path band(float r, float y1, float y2) {
 
 void ring(Svg& s, const Theme& t, float r, bool front);
 
-void globe(Svg& s, const Theme& t, float r) {
+// A globe of radius r at the origin. A horizon (a globe far larger than the picture) skips the soft glow
+// and the shading layer: the rasteriser's time goes with the area shapes cover.
+void globe(Svg& s, const Theme& t, float r, bool horizon = false) {
     ring(s, t, r, false);
-    s.circle(0, 0, r * 1.18f, fill(s.radial({{80, t.globe.lighter(0.4f), 0.6f}, {100, t.globe, 0}})));
+    if (horizon) {
+        s.circle(0, 0, r * 1.03f, line(t.globe.lighter(0.4f), r * 0.05f, 0.35f));
+    } else {
+        s.circle(0, 0, r * 1.18f, fill(s.radial({{80, t.globe.lighter(0.4f), 0.6f}, {100, t.globe, 0}})));
+    }
     s.circle(0, 0, r,
              inked(s.radial({{0, t.globe.lighter(0.3f)}, {100, t.globe.darker(0.1f)}}, 35, 35, 80), r * 0.03f));
     switch (t.land) {
@@ -396,8 +402,9 @@ void globe(Svg& s, const Theme& t, float r) {
             break;
     }
     // Light from the upper left; the night side darkens.
-    s.circle(0, 0, r,
-             fill(s.radial({{0, kWhite, 0.3f}, {45, kWhite, 0}, {75, kInk, 0.15f}, {100, kInk, 0.55f}}, 32, 30, 85)));
+    if (!horizon)
+        s.circle(0, 0, r,
+                 fill(s.radial({{0, kWhite, 0.3f}, {45, kWhite, 0}, {75, kInk, 0.15f}, {100, kInk, 0.55f}}, 32, 30, 85)));
     s.circle(0, 0, r, line(kInk, r * 0.03f));
     ring(s, t, r, true);
 }
@@ -412,6 +419,49 @@ void ring(Svg& s, const Theme& t, float r, bool front) {
     s.path(arc, line(kInk, r * 0.11f, 0.8f));
     s.path(arc, line(front ? colour : colour.darker(0.25f), r * 0.07f));
     s.end();
+}
+
+// The land seen near the top of a huge globe, the only part of it a vista shows.
+void horizonDetail(Svg& s, const Theme& t, float r) {
+    const auto onRim = [r](float degrees, float depth) {
+        const float a = degrees * std::numbers::pi_v<float> / 180;
+        return std::array<float, 2>{r * depth * std::cos(a), r * depth * std::sin(a)};
+    };
+    switch (t.land) {
+        case Land::Dunes:
+        case Land::Storm:
+            for (int i = 0; i < 4; ++i) {
+                const float y = -r + 40 + static_cast<float>(i) * 90;
+                s.path(band(r, y, y + 36), fill(i % 2 ? t.globeSea : t.globe.lighter(0.25f), 0.8f));
+            }
+            break;
+        case Land::Ice:
+            s.path(band(r, -r, -r + 110), fill(kWhite, 0.95f));
+            for (const float deg : {-112.0f, -80.0f, -62.0f})
+                s.ellipse(onRim(deg, 0.9f)[0], onRim(deg, 0.9f)[1], 110, 34, fill(t.globeSea, 0.7f));
+            break;
+        case Land::Lava:
+            for (const float deg : {-118.0f, -96.0f, -74.0f}) {
+                const auto [x, y] = onRim(deg, 0.93f);
+                s.path(Path().M(x - 140, y + 20).L(x - 40, y - 10).L(x + 30, y + 30).L(x + 150, y + 5),
+                       line(t.globeSea, 16, 0.9f));
+            }
+            break;
+        case Land::Crystal:
+            for (const float deg : {-124.0f, -104.0f, -86.0f, -70.0f, -58.0f}) {
+                const auto [x, y] = onRim(deg, 0.99f);
+                s.path(Path().poly({x - 30, y + 20, x, y - 120, x + 30, y + 20}), inked(t.globeSea, 6));
+            }
+            break;
+        case Land::Meadow:
+            for (const float deg : {-120.0f, -95.0f, -68.0f}) {
+                const auto [x, y] = onRim(deg, 0.9f);
+                s.path(Path().M(x - 160, y).C(x - 120, y - 70, x + 60, y - 60, x + 150, y - 10).C(x + 90, y + 50, x - 80, y + 50,
+                                                                                               x - 160, y).Z(),
+                       fill(t.globeSea, 0.9f));
+            }
+            break;
+    }
 }
 
 void prop(Svg& s, Prop kind, const Theme& t) {
@@ -550,7 +600,8 @@ void WorldArt::addTo(std::vector<engine::Sprite>& out) {
                          fill(kWhite, dice.range(0.3f, 0.9f)));
             s.ellipse(1450, 260, 420, 200, fill(s.radial({{0, t.accent, 0.35f}, {100, t.accent, 0}})));
             s.begin("translate(960,1900)");
-            globe(s, t, 1250);
+            globe(s, t, 1250, true);
+            horizonDetail(s, t, 1250);
             s.end();
             out.push_back(engine::Sprite::make(base + "/vista", s.finish(), {1920, 1080}));
         }
