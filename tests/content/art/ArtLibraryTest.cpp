@@ -44,7 +44,8 @@ Picture rasterise(const engine::Sprite& sprite, int box) {
     Picture p{surface->w, surface->h, {}};
     p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
     for (int y = 0; y < p.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         std::copy(row, row + p.w * 4, p.rgba.begin() + static_cast<std::ptrdiff_t>(y) * p.w * 4);
     }
     return p;
@@ -143,7 +144,8 @@ TEST(ArtLibrary, HasAPictureForEveryCatalogueEntry) {
             for (const char* what : {"portrait", "full", "avatar", "figure", "attack", "aura"})
                 expected.push_back(cell("hero/<a>/<b>/", hero, form) + what);
         for (int skill = 0; skill < 4; ++skill) expected.push_back(cell("hero/<a>/skill/<b>", hero, skill));
-        for (const char* what : {"circle", "bullet", "orb", "beam", "nova"}) expected.push_back(cell("hero/<a>/", hero) + what);
+        for (const char* what : {"circle", "bullet", "orb", "beam", "nova"})
+            expected.push_back(cell("hero/<a>/", hero) + what);
     }
     for (int k = 0; k < 7; ++k) expected.push_back(cell("ki/<a>", k));
     for (int k = 0; k < 6; ++k) expected.push_back(cell("aura/<a>", k));
@@ -164,10 +166,11 @@ TEST(ArtLibrary, HasAPictureForEveryCatalogueEntry) {
         expected.push_back(cell("ufo/<a>", k));
         expected.push_back(cell("ufo/<a>/charge", k));
     }
-    for (const char* name : {"pickup/dau", "pickup/daumau", "pickup/daumana", "pickup/gold", "pickup/bigcoin", "shot/ufo",
-                             "fx/tele/0", "fx/tele/1", "fx/spark", "fx/burst", "fx/explosion", "fx/blast", "fx/contact",
-                             "fx/coin", "fx/bean", "fx/charge", "ui/lock", "ui/boss", "ui/logo", "ui/panel/warning",
-                             "ad/interstitial", "ad/banner"})
+    for (const char* name :
+         {"pickup/dau", "pickup/daumau",    "pickup/daumana",  "pickup/gold", "pickup/bigcoin", "shot/ufo",
+          "fx/tele/0",  "fx/tele/1",        "fx/spark",        "fx/burst",    "fx/explosion",   "fx/blast",
+          "fx/contact", "fx/coin",          "fx/bean",         "fx/charge",   "ui/lock",        "ui/boss",
+          "ui/logo",    "ui/panel/warning", "ad/interstitial", "ad/banner"})
         expected.emplace_back(name);
     for (const std::string& name : expected) EXPECT_TRUE(library().contains(name)) << name;
 }
@@ -207,11 +210,13 @@ TEST(ArtLibrary, HeroesAndTheirFormsLookDifferent) {
     for (int hero = 0; hero < content::ArtLibrary::kHeroes; ++hero) {
         SCOPED_TRACE(hero);
         std::vector<Picture> forms;
-        for (int form = 0; form < 3; ++form) forms.push_back(rasterise(library().sprite(cell("hero/<a>/<b>/full", hero, form)), 96));
+        for (int form = 0; form < 3; ++form)
+            forms.push_back(rasterise(library().sprite(cell("hero/<a>/<b>/full", hero, form)), 96));
         EXPECT_GT(difference(forms[0], forms[1]), 4.0);
         EXPECT_GT(difference(forms[1], forms[2]), 4.0);
         normal.push_back(forms[0]);
     }
     for (std::size_t a = 0; a < normal.size(); ++a)
-        for (std::size_t b = a + 1; b < normal.size(); ++b) EXPECT_GT(difference(normal[a], normal[b]), 3.0) << a << " vs " << b;
+        for (std::size_t b = a + 1; b < normal.size(); ++b)
+            EXPECT_GT(difference(normal[a], normal[b]), 3.0) << a << " vs " << b;
 }
