@@ -5,6 +5,7 @@
 #include "platform/engine/Format.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "state/CharButton.h"
 #include "state/CharacterData.h"
@@ -236,6 +237,8 @@ void ShopManager::UnlockBtnClicked() {
         show(alertPnl, true);
         return;
     }
+    // The coins and the unlocked hero are stored together or not at all.
+    engine::PreferenceWriteGroup purchase(engine::Runtime::current().prefs());
     wallet->RemoveCoins(cost);
     hero->isLocked = false;
     UpdateBoardChar();
@@ -294,6 +297,7 @@ void ShopManager::BackPlayer() {
 void ShopManager::CheckCoinForTrade() {
     const auto wallet = Varno::CoinManager::Instance();
     if (!wallet || wallet->Diamons() < tradeDiamonds) return;
+    engine::PreferenceWriteGroup trade(engine::Runtime::current().prefs());
     wallet->RemoveDiamons(tradeDiamonds);
     wallet->AddCoins(tradeCoins);
     UpdateAllCoin();
@@ -374,6 +378,7 @@ void ShopManager::upgradeStat(Character& c, float Character::*value, float Chara
         return;
     }
     if (!(c.*value < c.*cap)) return;
+    engine::PreferenceWriteGroup purchase(engine::Runtime::current().prefs());
     c.*value = std::min(c.*cap, c.*value + c.*step);
     wallet->RemoveCoins(wholeCoins(c.*price));
     setFill(bar, c.*value / c.*cap);
@@ -432,6 +437,7 @@ void ShopManager::upgradeSkill(int k) {
         show(alertPnl, true);
         return;
     }
+    engine::PreferenceWriteGroup purchase(engine::Runtime::current().prefs());
     if (skill.level < skill.maxLevel) {
         skill.damage = saturatedSum(skill.damage, skill.addDamage);
         skill.level += 1;

@@ -36,6 +36,24 @@ public:
 
     // Every key with its value, sorted by key (for --dump-prefs).
     virtual std::vector<Entry> entries() const = 0;
+
+    // Sets made between beginGroup() and the matching endGroup() are committed together, so a process killed
+    // part way keeps all of them or none (a purchase never takes the coins without storing the hero). Groups
+    // nest; the outermost end commits. Gets see the new values at once. Use PreferenceWriteGroup.
+    virtual void beginGroup() {}
+    virtual void endGroup() {}
+};
+
+// Holds a write group open for its lifetime.
+class PreferenceWriteGroup {
+public:
+    explicit PreferenceWriteGroup(PreferenceStore& store) : store_(store) { store_.beginGroup(); }
+    ~PreferenceWriteGroup() { store_.endGroup(); }
+    PreferenceWriteGroup(const PreferenceWriteGroup&) = delete;
+    PreferenceWriteGroup& operator=(const PreferenceWriteGroup&) = delete;
+
+private:
+    PreferenceStore& store_;
 };
 
 }  // namespace engine

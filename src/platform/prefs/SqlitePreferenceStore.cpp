@@ -284,6 +284,20 @@ void SqlitePreferenceStore::save(std::string_view key, PreferenceStore::Value va
     values_.set(key, std::move(value));
 }
 
+void SqlitePreferenceStore::execute(const char* sql, const char* what) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        report_(std::string("could not ") + what + " in " + quoted(file_) + ": " + sqlite3_errmsg(database_.get()));
+}
+
+void SqlitePreferenceStore::beginGroup() {
+    if (groupDepth_++ == 0) execute("BEGIN IMMEDIATE", "start a group of writes");
+}
+
+void SqlitePreferenceStore::endGroup() {
+    if (groupDepth_ == 0) return;
+    if (--groupDepth_ == 0 && !sqlite3_get_autocommit(database_.get())) execute("COMMIT", "commit a group of writes");
+}
+
 void SqlitePreferenceStore::setInt(std::string_view key, int value) { save(key, value); }
 
 void SqlitePreferenceStore::setFloat(std::string_view key, float value) { save(key, value); }

@@ -39,6 +39,8 @@ public:
     std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
     bool hasKey(std::string_view key) const override;
     std::vector<Entry> entries() const override;
+    void beginGroup() override;
+    void endGroup() override;
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -51,12 +53,14 @@ private:
     SqlitePreferenceStore(std::filesystem::path file, Report report, Database database, Statement upsert,
                           MemoryPreferenceStore values);
     void save(std::string_view key, PreferenceStore::Value value);
+    void execute(const char* sql, const char* what);
 
     std::filesystem::path file_;
     Report report_;
     Database database_;   // declared before the statement: the statement is finalized first
     Statement upsert_;
     MemoryPreferenceStore values_;
+    int groupDepth_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 
 namespace fs = std::filesystem;
 using engine::PreferenceStore;
+using engine::PreferenceWriteGroup;
 using engine::SqlitePreferenceStore;
 
 namespace {
@@ -201,6 +202,37 @@ TEST(SqlitePreferenceStore, AKilledWriterLosesNothing) {
         EXPECT_EQ(store.getFloat("real" + std::to_string(i), -1), i / 3.0f);
         EXPECT_EQ(store.getString("text" + std::to_string(i), "?"), std::string(i, 'a' + i % 26));
     }
+}
+
+// A group of writes is kept whole or not at all: a process killed inside one loses the whole group and
+// nothing before it.
+TEST(SqlitePreferenceStore, AKilledWriterKeepsGroupsWholeOrNotAtAll) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    const int status = inChild([&] {
+        auto store = SqlitePreferenceStore::open(file, nullptr);
+        if (!store) return 1;
+        {
+            PreferenceWriteGroup purchase(*store);
+            store->setInt("VARNO_COINS", 50);
+            {
+                PreferenceWriteGroup inner(*store);
+                store->setString("Key_Char", "hero bought");
+            }
+            if (store->getString("Key_Char") != "hero bought") return 3;
+        }
+        PreferenceWriteGroup unfinished(*store);
+        store->setInt("VARNO_COINS", 0);
+        store->setString("Key_Char", "half a purchase");
+        kill(getpid(), SIGKILL);
+        return 2;
+    });
+    ASSERT_EQ(status, 128 + SIGKILL);
+
+    OpenedStore reopened(file);
+    ASSERT_TRUE(reopened.store);
+    EXPECT_EQ(reopened.store->getInt("VARNO_COINS"), 50);
+    EXPECT_EQ(reopened.store->getString("Key_Char"), "hero bought");
 }
 
 // Whatever is found where the store should be is kept under a new name, byte for byte, and the game goes on
