@@ -2,6 +2,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/TextValues.h"
+#include "platform/engine/Format.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/UiLayout.h"
 
@@ -13,13 +14,6 @@ namespace app {
 namespace {
 // Game time sums float frame steps, so 60 frames of 1/60 s may fall a hair short of 1 s.
 constexpr double timeSlack = 1e-6;
-
-std::string formatNumber(double seconds) {
-    std::string text = std::to_string(seconds);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
-}
 }  // namespace
 
 ScriptRunner::Outcome ScriptRunner::run(const Script& script) {
@@ -94,8 +88,8 @@ std::string ScriptRunner::wait(double seconds) {
         stalled = clock.time > before ? 0 : stalled + 1;
         if (stalled >= stalledFrameLimit)
             return "game time stood still for " + std::to_string(stalledFrameLimit) + " frames (time scale " +
-                   formatNumber(clock.timeScale) + ") after " + formatNumber(clock.time - start) + " of " +
-                   formatNumber(seconds) + " seconds";
+                   engine::formatDecimal(clock.timeScale) + ") after " + engine::formatDecimal(clock.time - start) +
+                   " of " + engine::formatDecimal(seconds) + " seconds";
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include "platform/ads/AdSettings.h"
 
+#include "platform/engine/Format.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -62,8 +64,8 @@ public:
             target = *parsed;
             return;
         }
-        say(variable, "is " + quoted(*value) + "; expected a number from " + number(low) + " to " + number(high)
-                          + ", keeping " + number(target));
+        say(variable, "is " + quoted(*value) + "; expected a number from " + engine::formatDecimal(low) + " to "
+                          + engine::formatDecimal(high) + ", keeping " + engine::formatDecimal(target));
     }
 
     void optionalReal(std::string_view variable, double low, double high, std::optional<double>& target) const {
@@ -73,8 +75,8 @@ public:
             target = *parsed;
             return;
         }
-        say(variable, "is " + quoted(*value) + "; expected a number from " + number(low) + " to " + number(high)
-                          + ", ignoring it");
+        say(variable, "is " + quoted(*value) + "; expected a number from " + engine::formatDecimal(low) + " to "
+                          + engine::formatDecimal(high) + ", ignoring it");
     }
 
     void seed(std::string_view variable, std::uint32_t& target) const {
@@ -98,12 +100,6 @@ private:
     }
     void say(std::string_view variable, const std::string& message) const {
         if (report_) report_("ads: " + std::string(variable) + " " + message);
-    }
-    static std::string number(double value) {
-        std::string text = std::to_string(value);
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-        return text;
     }
 
     const AdSettings::Lookup& lookup_;

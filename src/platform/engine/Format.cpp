@@ -18,4 +18,11 @@ std::string formatReal(float value) {
     return text;
 }
 
+std::string formatDecimal(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
 }  // namespace engine

@@ -20,6 +20,15 @@ TEST(Format, NumbersAsTheGameShowsThem) {
     EXPECT_EQ(formatInt(-42), "-42");
 }
 
+TEST(Format, DecimalsInMessagesDropTrailingZeros) {
+    struct Case { double value; const char* text; };
+    for (const Case c : {Case{600, "600"}, Case{0.25, "0.25"}, Case{1.0 / 60, "0.016667"}, Case{0, "0"},
+                         Case{-1.5, "-1.5"}, Case{1e7, "10000000"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(formatDecimal(c.value), c.text);
+    }
+}
+
 TEST(Random, RangesKeepTheirBounds) {
     SeededRandom random(7);
     std::set<int> ints;
