@@ -58,25 +58,12 @@ public:
     }
 
     void real(std::string_view variable, double low, double high, double& target) const {
-        const auto value = read(variable);
-        if (!value) return;
-        if (const auto parsed = parseReal(*value, low, high)) {
+        if (const auto parsed = realIn(variable, low, high, "keeping " + engine::formatDecimal(target)))
             target = *parsed;
-            return;
-        }
-        say(variable, "is " + quoted(*value) + "; expected a number from " + engine::formatDecimal(low) + " to "
-                          + engine::formatDecimal(high) + ", keeping " + engine::formatDecimal(target));
     }
 
     void optionalReal(std::string_view variable, double low, double high, std::optional<double>& target) const {
-        const auto value = read(variable);
-        if (!value) return;
-        if (const auto parsed = parseReal(*value, low, high)) {
-            target = *parsed;
-            return;
-        }
-        say(variable, "is " + quoted(*value) + "; expected a number from " + engine::formatDecimal(low) + " to "
-                          + engine::formatDecimal(high) + ", ignoring it");
+        if (const auto parsed = realIn(variable, low, high, "ignoring it")) target = *parsed;
     }
 
     void seed(std::string_view variable, std::uint32_t& target) const {
@@ -93,6 +80,17 @@ public:
     }
 
 private:
+    // The variable's number when it is one from low to high; a bad one is reported with what happens instead.
+    std::optional<double> realIn(std::string_view variable, double low, double high,
+                                 const std::string& otherwise) const {
+        const auto value = read(variable);
+        if (!value) return std::nullopt;
+        const auto parsed = parseReal(*value, low, high);
+        if (!parsed)
+            say(variable, "is " + quoted(*value) + "; expected a number from " + engine::formatDecimal(low) + " to "
+                              + engine::formatDecimal(high) + ", " + otherwise);
+        return parsed;
+    }
     std::optional<std::string> read(std::string_view variable) const {
         auto value = lookup_ ? lookup_(variable) : std::nullopt;
         if (value && value->empty()) return std::nullopt;
