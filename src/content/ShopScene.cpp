@@ -45,6 +45,13 @@ ui::Image& picture(SceneObject& parent, std::string name, Vec2 position, Vec2 si
     return image;
 }
 
+// A hero's picture, kept in proportion.
+ui::Image& portrait(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
+    auto& image = picture(parent, std::move(name), position, size, {});
+    image.preserveAspect = true;
+    return image;
+}
+
 ui::Text& label(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
                 ui::Text::Align align = ui::Text::Align::Center) {
     auto& t = element(parent, std::move(name), position, size).add<ui::Text>();
@@ -119,15 +126,15 @@ void closeButton(SceneObject& d, SceneObject& layer, const ArtLibrary& art) {
 // A row of star slots: dim stars behind, lit stars in front; the lit ones are what ShowStar shows.
 std::vector<engine::Ref<SceneObject>> stars(SceneObject& parent, Vec2 centre, const ArtLibrary& art) {
     constexpr float size = 60, step = 66;
+    const auto slot = [&](int i) {
+        return Vec2{centre.x + (static_cast<float>(i) - (starSlots - 1) / 2.0f) * step, centre.y};
+    };
+    for (int i = 0; i < starSlots; ++i)
+        picture(parent, "StarSlot" + std::to_string(i + 1), slot(i), {size, size}, art.sprite("ui/star/off"));
     std::vector<engine::Ref<SceneObject>> lit;
-    for (int i = 0; i < starSlots; ++i) {
-        const Vec2 at{centre.x + (static_cast<float>(i) - (starSlots - 1) / 2.0f) * step, centre.y};
-        picture(parent, "StarSlot" + std::to_string(i + 1), at, {size, size}, art.sprite("ui/star/off"));
-    }
-    for (int i = 0; i < starSlots; ++i) {
-        const Vec2 at{centre.x + (static_cast<float>(i) - (starSlots - 1) / 2.0f) * step, centre.y};
-        lit.push_back(picture(parent, "Star" + std::to_string(i + 1), at, {size, size}, art.sprite("ui/star/on")).object().ref());
-    }
+    for (int i = 0; i < starSlots; ++i)
+        lit.push_back(picture(parent, "Star" + std::to_string(i + 1), slot(i), {size, size}, art.sprite("ui/star/on"))
+                          .object().ref());
     return lit;
 }
 
@@ -196,10 +203,7 @@ Board mainPanel(SceneObject& canvas, const ArtLibrary& art) {
     auto& glow = picture(panel, "Spotlight", {column, 90}, {460, 460}, art.sprite("fx/charge"));
     glow.color = {0.45f, 0.9f, 1.0f, 0.35f};
     label(panel, "PickHint", {column, -400}, {360, 110}, "Tap a hero on the board", 38).color = captionColour;
-    auto& avatar = element(panel, "avatarChoosen", {column, 70}, {320, 480}).add<ui::Image>();
-    avatar.preserveAspect = true;
-    avatar.raycastTarget = false;
-    b.avatarChoosen = avatar;
+    b.avatarChoosen = portrait(panel, "avatarChoosen", {column, 70}, {320, 480});
 
     SceneObject& stat = operationButton(panel, "statBtn", {column, -265}, {380, 120},
                                         art.sprite("ui/button/rect/orange/normal"), &ShopManager::ShowStatUpgrade)
@@ -280,10 +284,7 @@ StatPanel statPanel(SceneObject& canvas, const ArtLibrary& art) {
     name.bold = true;
     p.nameStatTxt = name;
     p.listStarStat = stars(d, {-365, 140}, art);
-    auto& avatar = element(d, "avatarStat", {-365, -125}, {290, 435}).add<ui::Image>();
-    avatar.preserveAspect = true;
-    avatar.raycastTarget = false;
-    p.avatarStat = avatar;
+    p.avatarStat = portrait(d, "avatarStat", {-365, -125}, {290, 435});
     statRow(d, "Health", 130, "ui/bar/health", "UpgradeHealthBtnCicked", &ShopManager::UpgradeHealthBtnCicked, art,
             p.healImg, p.coinHealTxt);
     statRow(d, "Mana", -110, "ui/bar/mana", "UpgradeManaBtnCicked", &ShopManager::UpgradeManaBtnCicked, art, p.manaImg,
@@ -312,10 +313,7 @@ SkillPanel skillPanel(SceneObject& canvas, const ArtLibrary& art) {
     name.bold = true;
     p.namePlayer = name;
     p.listStar = stars(d, {-420, 190}, art);
-    auto& avatar = element(d, "avatarUpgrade", {-420, -95}, {280, 420}).add<ui::Image>();
-    avatar.preserveAspect = true;
-    avatar.raycastTarget = false;
-    p.avatarUpgrade = avatar;
+    p.avatarUpgrade = portrait(d, "avatarUpgrade", {-420, -95}, {280, 420});
     operationButton(d, "BackPlayer", {-615, -95}, {100, 128}, art.sprite("ui/arrow/left"), &ShopManager::BackPlayer);
     operationButton(d, "NextPlayer", {-225, -95}, {100, 128}, art.sprite("ui/arrow/right"), &ShopManager::NextPlayer);
 
