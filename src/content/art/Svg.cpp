@@ -85,11 +85,12 @@ Svg::Svg(float x, float y, float w, float h) {
 
 namespace {
 
-void attribute(std::string& out, std::string_view name, float v) {
+void attribute(std::string& out, std::string_view name, float v, std::string_view unit = {}) {
     out += ' ';
     out += name;
     out += "=\"";
     Svg::number(out, v);
+    out += unit;
     out += '"';
 }
 
@@ -105,13 +106,7 @@ void stops(std::string& out, std::initializer_list<Stop> list) {
     }
 }
 
-void percent(std::string& out, std::string_view name, float v) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    Svg::number(out, v);
-    out += "%\"";
-}
+void percent(std::string& out, std::string_view name, float v) { attribute(out, name, v, "%"); }
 
 }  // namespace
 
