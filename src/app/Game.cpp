@@ -30,8 +30,9 @@ std::unique_ptr<engine::MixerAudioDevice> openAudio(bool headless) {
 // The networks begin their lines with "ads:" themselves.
 void reportAd(std::string_view line) { engine::logInfo(std::string(line)); }
 
+// Read without a report: the scene content reads the same variables and reports each one once.
 engine::ads::SimulationSettings adSimulation(bool headless) {
-    engine::ads::SimulationSettings settings = engine::ads::AdSettings::fromEnvironment(reportAd).simulation;
+    engine::ads::SimulationSettings settings = engine::ads::AdSettings::fromEnvironment({}).simulation;
     if (headless && !settings.autoCloseSeconds) settings.autoCloseSeconds = Game::headlessAdSeconds;
     return settings;
 }
@@ -61,7 +62,7 @@ Game::Game(GameSetup setup)
       ads_(adSimulation(setup.headless), reportAd),
       runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed)) {
     startError_ = content::registerScenes(runtime_, setup.options, sounds_);
-    if (startError_.empty()) runtime_.startScene(content::firstScene());
+    if (startError_.empty()) runtime_.startScene(content::firstScene(setup.options));
 }
 
 Game::~Game() = default;

@@ -182,6 +182,21 @@ TEST(AppRun, AMalformedDataFileStopsTheStartNamingTheFile) {
     EXPECT_NE(r.err.find("parse error"), std::string::npos) << r.err;
 }
 
+TEST(AppRun, ABadAdSettingIsReportedOnce) {
+    const auto folder = freshFolder("badad");
+    const ScopedEnvironment failures("LANESTRIKE_AD_FAILURE_RATE", "2");
+    AppOptions o = headless(folder / "data");
+    o.frames = 1;
+    testing::internal::CaptureStderr();
+    const Finished r = run(o);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.code, App::done) << r.err;
+    const std::string line = "LANESTRIKE_AD_FAILURE_RATE is \"2\"";
+    const auto first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
+}
+
 TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
     using Env = std::map<std::string, std::string>;
     struct Case {
