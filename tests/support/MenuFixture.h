@@ -6,6 +6,8 @@
 #include "content/MenuScene.h"
 #include "content/SceneContent.h"
 #include "content/sound/SoundBank.h"
+#include "menu/StageManager.h"
+#include "menu/UIManager.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -89,6 +91,10 @@ struct MenuFixture {
     const engine::Log& log() { return runtime.log(); }
 
     static game::StageController& stages() { return *game::StageController::Instance(); }
+    static game::UIManager& menu() { return *game::UIManager::Instance(); }
+    static game::StageManager& planets() { return *game::StageManager::Instance(); }
+    // The music's source, as the menu took it from the sound manager.
+    static engine::AudioSource& music() { return *menu().audioSource; }
 
 private:
     static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio,
