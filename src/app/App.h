@@ -21,7 +21,7 @@ class App {
 public:
     enum ExitCode : int {
         done = 0,
-        cannotRun = 1,      // no display; the screenshot or the store dump could not be written
+        cannotRun = 1,      // no display, unreadable game data, or the screenshot or store dump not written
         badInput = 2,       // an option, a value, the data folder or the script
         scriptFailed = 3,   // a script command did not do what it says
     };

@@ -152,8 +152,8 @@ std::string CommandLine::usage() {
            "                        after the run when --frames, --seconds or --script is given\n"
            "  -h, --help            print this help\n"
            "\n"
-           "Exit status: 0 done, 1 the game could not run (no display, screenshot or dump not written),\n"
-           "2 a bad option, value or script, 3 a script command failed.\n";
+           "Exit status: 0 done, 1 the game could not run (no display, unreadable game data, screenshot or\n"
+           "dump not written), 2 a bad option, value or script, 3 a script command failed.\n";
 }
 
 }  // namespace app
