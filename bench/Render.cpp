@@ -152,17 +152,21 @@ void buildBusyScene(engine::Runtime& runtime) {
     label("", {960, 920}, 64).object().add<FrameCounter>();
 }
 
+// Opens the shell's window, or skips the benchmark saying why it cannot.
+bool opened(engine::sdl::DesktopShell& shell, benchmark::State& state) {
+    std::string error;
+    if (shell.open(error)) return true;
+    state.SkipWithError(error.c_str());
+    return false;
+}
+
 void firstFrame(benchmark::State& state) {
     art();
     for (auto _ : state) {
         engine::Runtime runtime;
         buildBusyScene(runtime);
         engine::sdl::DesktopShell shell(runtime, {});
-        std::string error;
-        if (!shell.open(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        if (!opened(shell, state)) return;
         shell.step(engine::sdl::DesktopShell::frameSeconds60);
     }
 }
@@ -171,11 +175,7 @@ void busyFrame(benchmark::State& state) {
     engine::Runtime runtime;
     buildBusyScene(runtime);
     engine::sdl::DesktopShell shell(runtime, {});
-    std::string error;
-    if (!shell.open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!opened(shell, state)) return;
     shell.step(engine::sdl::DesktopShell::frameSeconds60);
     for (auto _ : state) shell.step(engine::sdl::DesktopShell::frameSeconds60);
 }
