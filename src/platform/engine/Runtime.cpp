@@ -150,6 +150,9 @@ void Runtime::frame(double realSeconds, const std::function<void()>& render) {
                                  ? clock_.deltaTime
                                  : clock_.smoothDeltaTime + 0.2f * (clock_.deltaTime - clock_.smoothDeltaTime);
 
+    // Behaviours start before the frame's input, so a tap in the first frame of a scene finds it set up;
+    // those made by the input's callbacks start right after, still before their first update.
+    runStarts();
     runInput();
     runStarts();
     runPhysics();

@@ -50,9 +50,9 @@ struct RuntimeOptions {
 // templates, preference store, audio, ads and log. There is one current runtime; the game reaches it through
 // the static accessors below, and each test makes its own.
 //
-// One frame runs, in order: input and UI callbacks → start of new behaviours → physics step and trigger
-// callbacks → update → timed sequences and scheduled calls → tweens → render → end-of-frame destruction →
-// scene load.
+// One frame runs, in order: start of new behaviours → input and UI callbacks → start of behaviours the input
+// made → physics step and trigger callbacks → update → timed sequences and scheduled calls → tweens →
+// render → end-of-frame destruction → scene load.
 class Runtime {
 public:
     static constexpr float maxFrameSeconds = 1.0f / 3.0f;

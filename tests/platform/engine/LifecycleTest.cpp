@@ -187,3 +187,22 @@ TEST(Clock, TimeScaleAndFrameCap) {
     EXPECT_EQ(Time::frameCount(), 2u);
     EXPECT_NEAR(Time::time(), Runtime::maxFrameSeconds + 0.05f, 1e-6);
 }
+
+TEST(Lifecycle, InputInTheFirstFrameOfASceneFindsItStarted) {
+    struct Panel : Behaviour {
+        bool started = false;
+        void start() override { started = true; }
+    };
+    Runtime runtime;
+    runtime.registerScene("Menu", [&] { runtime.createObject("panel").add<Panel>(); });
+    runtime.startScene("Menu");
+    Panel* panel = runtime.findObjectOfType<Panel>();
+    ASSERT_NE(panel, nullptr);
+    bool startedWhenTapped = false;
+    runtime.post([&] { startedWhenTapped = panel->started; });
+    Panel* madeByTap = nullptr;
+    runtime.post([&] { madeByTap = &runtime.createObject("popup").add<Panel>(); });
+    runtime.frame(frameSeconds);
+    EXPECT_TRUE(startedWhenTapped);
+    EXPECT_TRUE(madeByTap->started) << "what a tap makes starts in the same frame, before its first update";
+}
