@@ -5,6 +5,8 @@
 #include "menu/UIManager.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/ui/Button.h"
 #include "state/StageController.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +210,37 @@ TEST(MainMenu, ButtonsClickAndLeadToTheShopAndTheBattle) {
     game.press("LoadSceenPlay");
     EXPECT_EQ(game.runtime.sceneName(), "PlayTest");
     EXPECT_EQ(game.audio.playingClip(music), "") << "the music stops before the battle";
+}
+
+// The back key presses the innermost way back first, one step at a time, down to the start screen.
+TEST(MainMenu, BackKeyStepsOutInnermostFirst) {
+    MenuFixture game;
+    const auto back = [&] {
+        engine::ui::Button* button = engine::sdl::KeyMap::target(game.runtime, "Escape");
+        if (button) button->press();
+        game.frames();
+        return button != nullptr;
+    };
+    game.press("TutorialBtn");
+    ASSERT_TRUE(back());
+    EXPECT_FALSE(game.shown("tutorial"));
+    game.press("SettingBtn");
+    ASSERT_TRUE(back());
+    EXPECT_EQ(shownPanels(game), "startUI");
+
+    game.press("PlayBtnClicked");
+    game.press("selectBtn");
+    game.press("StageButton0");
+    game.press("LoadPopUpChoose");
+    EXPECT_EQ(shownPanels(game), "stageUI mapUI choosePlayerUI");
+    ASSERT_TRUE(back());
+    EXPECT_EQ(shownPanels(game), "stageUI mapUI");
+    EXPECT_TRUE(game.shown("popupMapInfo"));
+    ASSERT_TRUE(back());
+    EXPECT_FALSE(game.shown("popupMapInfo"));
+    ASSERT_TRUE(back());
+    EXPECT_EQ(shownPanels(game), "stageUI");
+    ASSERT_TRUE(back());
+    EXPECT_EQ(shownPanels(game), "startUI");
+    EXPECT_FALSE(back()) << "nothing further back than the start screen";
 }

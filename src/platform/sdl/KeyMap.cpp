@@ -20,9 +20,10 @@ constexpr std::array<std::string_view, 1> skill3{"Skillkame"};
 constexpr std::array<std::string_view, 1> skill4{"Skill4"};
 constexpr std::array<std::string_view, 1> redBean{"DauDoClicked"};
 constexpr std::array<std::string_view, 1> greenBean{"DauXanhClicked"};
-// Innermost first: a popup's close before the panel's back, the panel's back before leaving the scene.
-constexpr std::array<std::string_view, 7> back{"Close",         "HideSettingUI", "BackBtnMapClicked", "BackBtnClicked",
-                                               "LoadSceenMenu", "LoadMenuSceen", "Back"};
+// Innermost first: a popup's close (the tutorial's too) before the panel's back, the panel's back before
+// leaving the scene.
+constexpr std::array<std::string_view, 8> back{"Close",          "tab1",          "HideSettingUI", "BackBtnMapClicked",
+                                               "BackBtnClicked", "LoadSceenMenu", "LoadMenuSceen", "Back"};
 
 constexpr std::array<KeyMap::Binding, 20> table{{
     {"Up", up},        {"W", up},        {"Down", down},      {"S", down},
