@@ -3,6 +3,7 @@
 #include "ads/AdmobSetting.h"
 #include "ads/Gdpr.h"
 #include "ads/RewardedVideoAds.h"
+#include "menu/CoverImage.h"
 #include "menu/SoundSwitch.h"
 #include "menu/StageManager.h"
 #include "menu/StagePath.h"
@@ -175,6 +176,15 @@ ui::Button& closeButton(SceneObject& d, const ArtLibrary& art) {
     return button(d, "Close", {size.x / 2 - 66, size.y / 2 - 70}, {110, 110}, art.sprite("ui/close"));
 }
 
+// A picture behind a whole panel, covering screens of any shape at its own proportions. It takes the presses
+// meant for what lies behind the panel.
+ui::Image& background(SceneObject& panel, std::string name, const engine::Sprite& sprite) {
+    auto& image = element(panel, std::move(name), {0, 0}, ui::Canvas::referenceSize).add<ui::Image>();
+    image.sprite = sprite;
+    image.object().add<game::CoverImage>();
+    return image;
+}
+
 SceneObject& canvas(std::string name, int sortingOrder) {
     SceneObject& o = engine::Runtime::current().createObject(std::move(name));
     o.add<ui::Canvas>().sortingOrder = sortingOrder;
@@ -223,8 +233,7 @@ Ref<SceneObject> planetTemplate(engine::Runtime& runtime) {
 // ---- hero selection
 
 void addHeroSelection(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
-    auto& backdrop = layer.add<ui::Image>();
-    backdrop.sprite = art.sprite("ui/menu/background");
+    background(layer, "Background", art.sprite("ui/menu/background"));
     SceneObject& d = dialog(layer, "Dialog", {1400, 1000}, art.sprite("ui/panel/select"));
     titled(d, "Title", "Choose your hero");
     closeButton(d, art).addListener([] {
@@ -354,7 +363,7 @@ void addTutorial(SceneObject& screen, SceneObject& covered, const ArtLibrary& ar
 
 void addStartScreen(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
     SceneObject& screen = stretched(main, "startUI");
-    screen.add<ui::Image>().sprite = art.sprite("ui/menu/background");
+    background(screen, "Background", art.sprite("ui/menu/background"));
     SceneObject& panel = stretched(screen, "menuPanel");
     picture(panel, "Logo", {0, 255}, {1200, 420}, art.sprite("ui/logo"));
     captionButton(panel, "PlayBtnClicked", {0, -110}, {520, 170}, art, "orange", "play", "Play",
@@ -449,8 +458,7 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(engine::Runtime& runtime, co
 
 SceneObject& addStageList(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
     SceneObject& list = stretched(main, "mapUI");
-    auto& background = list.add<ui::Image>();
-    menu.backgroundMap = background;
+    menu.backgroundMap = background(list, "backgroundMap", {});
     SceneObject& band = element(list, "Band", {0, -120}, {4000, 240}, top);
     band.add<ui::Image>().color = {0.02f, 0.02f, 0.08f, 0.55f};
     iconButton(list, "BackBtnMapClicked", {120, -110}, 150, art, "blue", "back", &UIManager::BackBtnMapClicked,
