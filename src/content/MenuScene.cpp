@@ -129,7 +129,8 @@ ui::Button& captionButton(SceneObject& parent, std::string name, Vec2 position, 
                               : button(parent, std::move(name), position, size, look, anchor);
     const float side = size.y * 0.56f;
     const float iconX = -size.x / 2 + side / 2 + size.y * 0.3f;
-    if (!icon.empty()) picture(b.object(), "Icon", {iconX, 4}, {side, side}, art.sprite("ui/icon/" + std::string(icon)));
+    if (!icon.empty())
+        picture(b.object(), "Icon", {iconX, 4}, {side, side}, art.sprite("ui/icon/" + std::string(icon)));
     const float textLeft = icon.empty() ? -size.x / 2 + 20 : iconX + side / 2;
     auto& text = label(b.object(), "Label", {(textLeft + size.x / 2 - 20) / 2, 4},
                        {size.x / 2 - 20 - textLeft, size.y - 30}, std::move(caption), size.y * 0.34f);
@@ -142,9 +143,10 @@ ui::Button& iconButton(SceneObject& parent, std::string name, Vec2 position, flo
                        std::string_view colour, std::string_view icon, void (UIManager::*operation)() = nullptr,
                        Vec2 anchor = centre) {
     const engine::Sprite look = art.sprite("ui/button/round/" + std::string(colour) + "/normal");
-    ui::Button& b = operation ? operationButton(parent, std::move(name), position, {side, side}, look, operation, anchor)
-                              : button(parent, std::move(name), position, {side, side}, look, anchor);
-    picture(b.object(), "Icon", {0, side * 0.03f}, {side * 0.6f, side * 0.6f}, art.sprite("ui/icon/" + std::string(icon)));
+    const Vec2 size{side, side};
+    ui::Button& b = operation ? operationButton(parent, std::move(name), position, size, look, operation, anchor)
+                              : button(parent, std::move(name), position, size, look, anchor);
+    picture(b.object(), "Icon", {0, side * 0.03f}, size * 0.6f, art.sprite("ui/icon/" + std::string(icon)));
     return b;
 }
 
@@ -261,7 +263,8 @@ void addHeroSelection(SceneObject& layer, const ArtLibrary& art, UIManager& menu
                     &UIManager::ChangePlayerLeft);
     operationButton(d, "ChangePlayerRight", {390, at.y}, {140, 180}, art.sprite("ui/arrow/right"),
                     &UIManager::ChangePlayerRight);
-    captionButton(d, "LoadSceenPlay", {0, -405}, {440, 140}, art, "orange", "play", "Fight!", &UIManager::LoadSceenPlay);
+    captionButton(d, "LoadSceenPlay", {0, -405}, {440, 140}, art, "orange", "play", "Fight!",
+                  &UIManager::LoadSceenPlay);
     hide(layer);
     menu.choosePlayerUI = layer.ref();
 }
@@ -294,8 +297,10 @@ void addStagePopup(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
         menu.starsListInfo.push_back(star);
     }
 
-    captionButton(d, "LoadPopUpChoose", {-230, -298}, {400, 120}, art, "blue", "", "Heroes", &UIManager::LoadPopUpChoose);
-    captionButton(d, "LoadSceenPlay", {230, -298}, {400, 120}, art, "orange", "play", "Fight!", &UIManager::LoadSceenPlay);
+    captionButton(d, "LoadPopUpChoose", {-230, -298}, {400, 120}, art, "blue", "", "Heroes",
+                  &UIManager::LoadPopUpChoose);
+    captionButton(d, "LoadSceenPlay", {230, -298}, {400, 120}, art, "orange", "play", "Fight!",
+                  &UIManager::LoadSceenPlay);
     menu.popupMapInfo = layer.ref();
 }
 

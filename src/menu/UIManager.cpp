@@ -15,7 +15,6 @@
 
 #include <array>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace game {
@@ -33,8 +32,9 @@ bool isActive(const engine::Ref<engine::SceneObject>& panel) {
     return p && p->activeSelf();
 }
 
-template <class T>
-const T* at(const std::vector<T>& list, int index) {
+// The element at index, or null past either end.
+template <class List>
+const typename List::value_type* at(const List& list, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(index)];
 }
@@ -45,7 +45,8 @@ struct KiRow {
     int champ;
     int super;
 };
-constexpr std::array<KiRow, 10> kiByHero{{{0, 0}, {0, 0}, {0, 3}, {1, 3}, {2, 6}, {2, 6}, {0, 3}, {0, 3}, {0, 1}, {0, 1}}};
+constexpr std::array<KiRow, 10> kiByHero{
+    {{0, 0}, {0, 0}, {0, 3}, {1, 3}, {2, 6}, {2, 6}, {0, 3}, {0, 3}, {0, 1}, {0, 1}}};
 // In normal form only these two heroes show ki, both picture 1.
 constexpr int normalKiHeroA = 4;
 constexpr int normalKiHeroB = 5;
@@ -95,8 +96,8 @@ void UIManager::update() {
 
 void UIManager::Reset() {
     for (const auto* panel : {&startUI, &stageUI, &mapUI, &settingUI, &choosePlayerUI}) setActive(*panel, false);
-    if (const auto stages = StageManager::Instance())
-        stages->CreateAllEarth();
+    if (const auto planets = StageManager::Instance())
+        planets->CreateAllEarth();
     else
         engine::logError("menu start-up: the scene has no StageManager; no planets are shown");
 }
@@ -355,25 +356,20 @@ void UIManager::ChangKiFollowPlayer() {
     if (!characters || !sprites) return;
     const int hero = characters->posChar;
     const int form = characters->CheckPlayer();
-    std::optional<int> ki;
+    const auto flames = [&](int ki) {
+        if (const auto* sprite = at(sprites->kiPlayer, ki))
+            for (const auto* picture : {&underKi, &frontKi})
+                if (auto* image = picture->get()) image->sprite = *sprite;
+    };
     if (form == static_cast<int>(LEVEL::NORMAL)) {
-        if (hero != normalKiHeroA && hero != normalKiHeroB) {
-            showKi(false);
-            return;
-        }
-        ki = normalKi;
+        const bool glows = hero == normalKiHeroA || hero == normalKiHeroB;
+        showKi(glows);
+        if (glows) flames(normalKi);
+        return;
     }
+    // In the higher forms the pictures show before the hero is looked up: one past the table keeps its flames.
     showKi(true);
-    if (!ki) {
-        const KiRow* row = hero >= 0 && hero < static_cast<int>(kiByHero.size()) ? &kiByHero[static_cast<std::size_t>(hero)]
-                                                                               : nullptr;
-        if (!row) return;
-        ki = form == static_cast<int>(LEVEL::CHAMP) ? row->champ : row->super;
-    }
-    const auto* sprite = at(sprites->kiPlayer, *ki);
-    if (!sprite) return;
-    for (const auto* picture : {&underKi, &frontKi})
-        if (auto* image = picture->get()) image->sprite = *sprite;
+    if (const KiRow* row = at(kiByHero, hero)) flames(form == static_cast<int>(LEVEL::CHAMP) ? row->champ : row->super);
 }
 
 void UIManager::refreshChosenPlayer() {

@@ -73,11 +73,12 @@ TEST(HeroSelection, ArrowsStepThroughTheUnlockedHeroesAndWrap) {
         select(c.from);
         game.press(c.arrow);
         const CharacterData& characters = *CharacterData::Instance();
+        const auto to = static_cast<std::size_t>(c.to);
         EXPECT_EQ(characters.posChar, c.to);
-        EXPECT_EQ(characters.currentChar, characters.listChar.charList[static_cast<std::size_t>(c.to)]);
-        EXPECT_EQ(MenuFixture::menu().namePlayerTxt->text, characters.listChar.charList[static_cast<std::size_t>(c.to)]->name);
+        EXPECT_EQ(characters.currentChar, characters.listChar.charList[to]);
+        EXPECT_EQ(MenuFixture::menu().namePlayerTxt->text, characters.listChar.charList[to]->name);
         EXPECT_EQ(MenuFixture::menu().playerAvatar->sprite,
-                  SpriteManager::Instance()->avatarFullPlayer[static_cast<std::size_t>(c.to)].listSprite[0]);
+                  SpriteManager::Instance()->avatarFullPlayer[to].listSprite[0]);
     }
 }
 

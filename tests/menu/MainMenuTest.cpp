@@ -144,8 +144,8 @@ TEST(MainMenu, StoredMusicVolumeThatIsNoVolumeIsReportedAndKept) {
         const char* what;
         engine::PreferenceStore::Value stored;
     };
-    for (const Case& c : {Case{"above 1", 7.5f}, Case{"below 0", -0.5f}, Case{"not a number", std::numeric_limits<float>::quiet_NaN()},
-                          Case{"an integer", 1}}) {
+    for (const Case& c : {Case{"above 1", 7.5f}, Case{"below 0", -0.5f},
+                          Case{"not a number", std::numeric_limits<float>::quiet_NaN()}, Case{"an integer", 1}}) {
         SCOPED_TRACE(c.what);
         engine::MemoryPreferenceStore store;
         store.set("Key_Sound", c.stored);

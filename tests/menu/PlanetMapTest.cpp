@@ -113,7 +113,8 @@ TEST(PlanetMap, LockedPlanetIsDarkAndCannotBeSelected) {
     storeProgress(store, {State::COMPLETED, State::COMPLETED, State::COMPLETED}, 2);
     MenuFixture game(&store);
     const auto tint = [](int planet) {
-        return MenuFixture::planets().listPlanetBtn.at(static_cast<std::size_t>(planet))->get<engine::SpriteRenderer>()->color;
+        const auto& earth = MenuFixture::planets().listPlanetBtn.at(static_cast<std::size_t>(planet));
+        return earth->get<engine::SpriteRenderer>()->color;
     };
     EXPECT_EQ(tint(1), engine::Color::white());
     EXPECT_EQ(tint(2), (engine::Color{0.094f, 0.094f, 0.094f, 1}));
@@ -237,7 +238,8 @@ TEST(PlanetMap, StagePopupShowsTheChosenStage) {
         game.press("StageButton" + std::to_string(c.stage));
         EXPECT_TRUE(game.shown("popupMapInfo"));
         EXPECT_EQ(stages.currentStage, c.stage);
-        EXPECT_EQ(stages.stageNow, MenuFixture::content()->data.layout.listPlanet[0].listStage[static_cast<std::size_t>(c.stage)]);
+        const auto& layout = MenuFixture::content()->data.layout;
+        EXPECT_EQ(stages.stageNow, layout.listPlanet[0].listStage[static_cast<std::size_t>(c.stage)]);
         EXPECT_EQ(CharacterData::Instance()->currentBoss, CharacterData::Instance()->dataBoss.listBoss[0]);
         EXPECT_EQ(menu.numMapTxt->text, "Stage " + std::to_string(c.stage + 1));
         EXPECT_EQ(showing(menu.bossMapInfoImg), c.boss);
