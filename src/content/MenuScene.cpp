@@ -301,6 +301,7 @@ void addStagePopup(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
                   &UIManager::LoadPopUpChoose);
     captionButton(d, "LoadSceenPlay", {230, -298}, {400, 120}, art, "orange", "play", "Fight!",
                   &UIManager::LoadSceenPlay);
+    hide(layer);
     menu.popupMapInfo = layer.ref();
 }
 
@@ -387,6 +388,7 @@ void addStartScreen(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
         if (auto* s = screen.get())
             if (SceneObject* t = s->child("tutorial")) t->setActive(true);
     });
+    hide(screen);
     menu.startUI = screen.ref();
 }
 
@@ -428,6 +430,7 @@ void addCarousel(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
                                    &UIManager::SelectBtn, bottom)
                          .object()
                          .ref();
+    hide(carousel);
     menu.stageUI = carousel.ref();
 }
 
@@ -475,6 +478,7 @@ SceneObject& addStageList(SceneObject& main, const ArtLibrary& art, UIManager& m
 
     SceneObject& content = element(list, "contentStage", {0, -40}, {1820, 420});
     content.add<game::StagePath>().step = entryStep;
+    hide(list);
     menu.mapUI = list.ref();
     return content;
 }
@@ -538,7 +542,8 @@ void MenuScene::operator()() const {
     auto& menu = runtime.createObject("UIManager").add<UIManager>();
     addWorld(runtime, menu);
 
-    // The innermost dialogs first: the back key closes the first "Close" in scene order.
+    // Every panel is built hidden: the start-up opens the one the player is to see. The innermost dialogs come
+    // first, as the back key closes the first "Close" in scene order.
     addHeroSelection(stretched(canvas("HeroCanvas", 20), "choosePlayerUI"), art, menu);
     SceneObject& popups = canvas("PopupCanvas", 10);
     addStagePopup(shade(popups, "popupMapInfo", 0.65f), art, menu);
