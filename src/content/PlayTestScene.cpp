@@ -8,7 +8,9 @@
 #include "battle/destroyGOBS.h"
 #include "battle/effKamecontrol.h"
 #include "content/BattleTemplates.h"
+#include "content/FightScenery.h"
 #include "content/sound/SoundBank.h"
+#include "menu/StageManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Log.h"
@@ -44,7 +46,6 @@ using game::PlayerControl;
 // The field, in world units: the camera shows 5 above and below the centre; objects that leave its area
 // (wider than the widest phone screen) are gone.
 constexpr Vec2 cameraArea{25, 12};
-constexpr float propsY = 0.95f;          // decorations stand on the backdrop's horizon, behind the top lane
 constexpr float spawnX = 11.2f;          // just past the right edge of the widest screen
 constexpr std::array<float, 3> laneY{1.5f, -0.3f, -2.1f};
 constexpr Vec3 heroStart{-3.64f, -0.3f, 0};
@@ -92,16 +93,6 @@ void addCamera(engine::Runtime& runtime) {
     camera.tag = "MainCamera";
     camera.add<engine::Camera>().background = {0.04f, 0.04f, 0.1f, 1};
     camera.add<engine::BoxCollider>().size = cameraArea;
-}
-
-// The stage's backdrop is the whole view of its planet: sky, mountains and ground. The catalogue's ground and
-// mountain strips are shared by every planet, so this field lays none over it (its botBG and mountainBG are
-// empty); the planet's own decorations stand along the horizon.
-void addBackground(engine::Runtime& runtime, GamePlayUIMananger& battle) {
-    SceneObject& root = runtime.createObject("Background");
-    battle.mainBG = sprite(root, "mainBG", {0, 0, 0}, {}, -100);
-    for (const float x : {-6.2f, 1.4f, 6.8f, 11.6f})
-        battle.objectBG.push_back(sprite(root, "objectBG", {x, propsY, 0}, {}, -70));
 }
 
 // The hero stands on the grid of its parent; its children are the muzzles and effects its skills use.
@@ -364,8 +355,8 @@ void addDataError(engine::Runtime& runtime, const std::string& error) {
 
 }  // namespace
 
-PlayTestScene::PlayTestScene(SceneContent::LoadResult loaded)
-    : content_(std::move(loaded.content)), error_(std::move(loaded.error)) {
+PlayTestScene::PlayTestScene(SceneContent::LoadResult loaded, GameOptions options)
+    : content_(std::move(loaded.content)), error_(std::move(loaded.error)), options_(options) {
     if (!content_) {
         engine::logError(error_);
         return;
@@ -382,17 +373,26 @@ void PlayTestScene::operator()() const {
         return;
     }
     const SceneContent& content = *content_;
+    const bool firstScene = !game::StageController::Instance();
     addServices(runtime, content);
+    // A run that starts in the battle (the built-in player's demo) seeds, reads and keeps the saved game as
+    // the menu's start-up does, so that its wins add to the player's progress instead of replacing it.
+    if (options_.autoplay && firstScene) runtime.createObject("StageManager").add<game::StageManager>();
     addCatalogue(runtime, content, tuning_);
+    FightScenery::dressTemplates(runtime, content);
     addCamera(runtime);
 
     auto& battle = runtime.createObject("GamePlayUIMananger").add<GamePlayUIMananger>();
-    addBackground(runtime, battle);
+    FightScenery::addBackdrop(runtime, content, battle);
     PlayerControl& hero = addHero(runtime, content, tuning_, battle);
     addOpening(runtime, content.art, battle);
     addEnemySpawner(runtime, content, tuning_);
+    FightScenery::addSpawners(runtime, content);
     addHud(runtime, content.art, battle, hero);
     addPanels(runtime, content.art, battle);
+    FightScenery::addBoss(runtime, content, battle);
+    FightScenery::addWinLabels(content, battle);
+    FightScenery::addPlayer(runtime, options_);
 }
 
 }  // namespace content

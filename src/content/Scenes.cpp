@@ -29,16 +29,16 @@ void buildBoot() {
 
 }  // namespace
 
-std::string registerScenes(engine::Runtime& runtime, const GameOptions&, const SoundBank& sounds) {
+std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds) {
     const SceneContent::LoadResult loaded = SceneContent::load(sounds);
     if (!loaded.content) return loaded.error;
     runtime.registerScene("Boot", buildBoot);
     runtime.registerScene("Menu", MenuScene(loaded));
     runtime.registerScene("Shop1", ShopScene(loaded));
-    runtime.registerScene("PlayTest", PlayTestScene(loaded));
+    runtime.registerScene("PlayTest", PlayTestScene(loaded, options));
     return {};
 }
 
-std::string firstScene() { return "Menu"; }
+std::string firstScene(const GameOptions& options) { return options.autoplay ? "PlayTest" : "Menu"; }
 
 }  // namespace content

@@ -18,7 +18,8 @@ class SoundBank;
 // returned text says which file is wrong and how; it is empty when all is well.
 [[nodiscard]] std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds);
 
-// The scene a run starts in.
-std::string firstScene();
+// The scene a run starts in: the menu, or with options.autoplay straight the battle, played by the built-in
+// player.
+std::string firstScene(const GameOptions& options = {});
 
 }  // namespace content
