@@ -4,6 +4,7 @@
 #include "ads/Gdpr.h"
 #include "ads/RewardedVideoAds.h"
 #include "menu/CoverImage.h"
+#include "menu/CoverView.h"
 #include "menu/SoundSwitch.h"
 #include "menu/StageManager.h"
 #include "menu/StagePath.h"
@@ -50,11 +51,9 @@ constexpr Vec2 topRight{1, 1};
 constexpr engine::Color captionColour{0.78f, 0.86f, 1.0f, 1};
 constexpr engine::Color spaceColour{0.027f, 0.03f, 0.094f, 1};
 
-// The carousel: planets beside the shown one stand this far off in world units, half off the screen's edges,
-// over the shown planet's view from orbit, which covers screens up to 20:9.
+// The carousel: planets beside the shown one stand this far off in world units, half off the screen's edges.
 constexpr float planetSpacing = 7.2f;
 constexpr float planetScale = 1.2f;
-constexpr float vistaScale = 22.2f / 1920.0f;
 
 // The stage list: each entry's path leaves from its right edge and comes in at its left, so entries stand
 // one picture's width apart. The first two stand higher, where the path from the second comes down.
@@ -211,17 +210,19 @@ void addAdService(engine::Runtime& runtime, const SceneContent& content) {
     service.add<game::RewardedVideoAds>().gameID = content.ads.videoGameId;
 }
 
-// ---- the world behind the carousel: space, the shown planet from its orbit, and the planets in a row
+// ---- the world behind the carousel: space, the shown planet seen from its orbit, and the planets in a row
 
-void addWorld(engine::Runtime& runtime, UIManager& menu) {
-    SceneObject& camera = runtime.createObject("Main Camera");
+// The camera is the carousel's: the world is drawn, and its pictures made, only while the carousel is open,
+// as every other panel covers it.
+void addWorld(engine::Runtime& runtime, SceneObject& carousel, UIManager& menu) {
+    SceneObject& camera = runtime.createObject("Main Camera", &carousel);
     camera.tag = "MainCamera";
     camera.add<engine::Camera>().background = spaceColour;
 
     SceneObject& vista = runtime.createObject("spr");
-    vista.transform().localScale = {vistaScale, vistaScale, 1};
     auto& look = vista.add<engine::SpriteRenderer>();
     look.sortingOrder = -10;
+    vista.add<game::CoverView>();
     menu.spr = look;
 }
 
@@ -540,8 +541,6 @@ void MenuScene::operator()() const {
     // stored documents before the panels' controller opens a panel from them.
     auto& stages = runtime.createObject("StageManager").add<game::StageManager>();
     auto& menu = runtime.createObject("UIManager").add<UIManager>();
-    addWorld(runtime, menu);
-
     // Every panel is built hidden: the start-up opens the one the player is to see. The innermost dialogs come
     // first, as the back key closes the first "Close" in scene order.
     addHeroSelection(stretched(canvas("HeroCanvas", 20), "choosePlayerUI"), art, menu);
@@ -552,6 +551,7 @@ void MenuScene::operator()() const {
     SceneObject& main = canvas("Canvas", 0);
     addStartScreen(main, art, menu);
     addCarousel(main, art, menu);
+    addWorld(runtime, *menu.stageUI, menu);
     SceneObject& stageRow = addStageList(main, art, menu);
 
     stages.simpleBtn = {planetTemplate(runtime)};

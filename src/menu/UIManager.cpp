@@ -14,6 +14,7 @@
 #include "state/StageController.h"
 
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -196,6 +197,7 @@ void UIManager::SlideLeft() {
     setActive(btnLeft, true);
     if (planet + 1 == planets) setActive(btnRight, false);
     showSelectFor(planet);
+    showNeighbours(planet);
 }
 
 void UIManager::SlideRight() {
@@ -213,6 +215,7 @@ void UIManager::SlideRight() {
     setActive(btnRight, true);
     if (planet - 1 < 0) setActive(btnLeft, false);
     showSelectFor(planet);
+    showNeighbours(planet);
 }
 
 void UIManager::SelectBtn() { ShowMapUI(); }
@@ -323,6 +326,17 @@ void UIManager::showCarouselFor(int planet) {
     setActive(btnRight, planet + 1 < planets);
     showSelectFor(planet);
     showPlanetPicture(planet);
+    showNeighbours(planet);
+}
+
+// The planets on either side stand one on another: only the nearest of each side is drawn, so the one beside
+// the shown planet is the one the arrow leads to.
+void UIManager::showNeighbours(int planet) {
+    const auto menu = StageManager::Instance();
+    if (!menu) return;
+    for (int i = 0; i < static_cast<int>(menu->listPlanetBtn.size()); ++i)
+        if (auto* earth = planetObject(*menu, i))
+            if (auto* look = earth->get<engine::SpriteRenderer>()) look->enabled = std::abs(i - planet) <= 1;
 }
 
 // ---- hero selection

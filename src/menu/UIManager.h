@@ -90,6 +90,7 @@ private:
     void showPlanetPicture(int planet);
     void showSelectFor(int planet);
     void showCarouselFor(int planet);
+    void showNeighbours(int planet);
     void refreshChosenPlayer();
     void showKi(bool shown);
 };

@@ -99,6 +99,12 @@ TEST(PlanetMap, SlidesStopAtTheEndsAndTheArrowsShowWhereTheyLead) {
     EXPECT_EQ(planetAt(last - 1), (engine::Vec3{-side, 0, 0}));
     menu.SlideLeft();
     EXPECT_EQ(stages.currentPlanet, last) << "no planet after the last";
+    const auto drawn = [](int planet) {
+        const auto& earth = MenuFixture::planets().listPlanetBtn.at(static_cast<std::size_t>(planet));
+        return earth->get<engine::SpriteRenderer>()->enabled;
+    };
+    EXPECT_TRUE(drawn(last - 1)) << "the planet beside is the one before";
+    EXPECT_FALSE(drawn(last - 2)) << "the ones behind it are covered";
 
     for (int i = 0; i < last; ++i) game.press("btnLeft");
     EXPECT_EQ(stages.currentPlanet, 0);
@@ -106,6 +112,8 @@ TEST(PlanetMap, SlidesStopAtTheEndsAndTheArrowsShowWhereTheyLead) {
     EXPECT_TRUE(game.shown("btnRight"));
     EXPECT_EQ(planetAt(0), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(planetAt(1), (engine::Vec3{side, 0, 0}));
+    EXPECT_TRUE(drawn(1));
+    EXPECT_FALSE(drawn(2));
 }
 
 TEST(PlanetMap, LockedPlanetIsDarkAndCannotBeSelected) {
