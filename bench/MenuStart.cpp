@@ -2,8 +2,8 @@
 // time so that every start is a first launch that seeds the store:
 //
 //   BM_SceneContent    the data files read and checked, the art library generated, the ad settings read
-//   BM_MenuFirstFrame  with that content: a runtime, the "Menu" scene built (services, ad service, consent
-//                      panel) and its first frame, in which the start-up seeds the store and reads it back
+//   BM_MenuFirstFrame  with that content: a runtime, the "Menu" scene built (services, ad service, panels,
+//                      consent panel) and its first frame, in which the start-up seeds the store and reads it back
 //   BM_GameToMenu      the whole game set-up as the program makes it (sound bank, simulated ads, scenes)
 //                      up to the end of the first menu frame
 
