@@ -427,6 +427,10 @@ void addCarousel(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
                                     &UIManager::SlideLeft, right)
                         .object()
                         .ref();
+    // Behind the select button, which covers it whenever the shown planet is open.
+    SceneObject& locked = element(carousel, "LockedHint", {0, 140}, {400, 110}, bottom);
+    picture(locked, "Lock", {-120, 4}, {64, 75}, art.sprite("ui/lock"));
+    label(locked, "Label", {50, 0}, {260, 90}, "Locked", 48).bold = true;
     menu.selectBtn = captionButton(carousel, "selectBtn", {0, 140}, {460, 150}, art, "green", "next", "Select",
                                    &UIManager::SelectBtn, bottom)
                          .object()
