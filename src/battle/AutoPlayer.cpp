@@ -106,7 +106,8 @@ std::array<AutoPlayer::Lane, 3> AutoPlayer::look(float heroX) const {
         } else if (o->tag == "KameBoss") {
             if (const auto* beam = o->get<SkillBossKame>()) lane.danger += beam->dame;
         } else if (o->get<daucontrol>() && ahead > -0.5f && ahead < pickupReach) {
-            if (o->tag == "gold" || o->tag == "bigcoin") lane.worth += 3 + 0.2f * static_cast<float>(o->get<daucontrol>()->numAdd);
+            const float coins = static_cast<float>(o->get<daucontrol>()->numAdd);
+            if (o->tag == "gold" || o->tag == "bigcoin") lane.worth += 3 + 0.2f * coins;
             if (o->tag == "dau" || o->tag == "daumau") lane.worth += healthShare < 0.7f ? 25 : 5;
             if (o->tag == "daumana") lane.worth += manaShare < 0.5f ? 15 : 3;
         }
@@ -119,8 +120,8 @@ void AutoPlayer::play() {
     const auto ui = GamePlayUIMananger::Instance();
     if (!hero || PlayerControl::die || !ui) return;
 
-    // The left column leaves the most time to shoot and to dodge.
-    if (hero->_hor != PlayerControl::_horizontal::left) press("Left");
+    // The right column, clear of the move pad, where the player sees the hero best.
+    if (hero->_hor != PlayerControl::_horizontal::right) press("Right");
 
     const int current = static_cast<int>(hero->_pos) - 1;
     if (current < 0 || current > 2) return;
@@ -136,7 +137,8 @@ void AutoPlayer::play() {
     if (best < current) press("Down");
 
     const float maxHealth = ui->healthPlayerSld ? ui->healthPlayerSld->maxValue() : 0;
-    if (maxHealth > 0 && hero->heart < beanHealthShare * maxHealth && interactable("DauDoClicked")) press("DauDoClicked");
+    if (maxHealth > 0 && hero->heart < beanHealthShare * maxHealth && interactable("DauDoClicked"))
+        press("DauDoClicked");
     const bool bigTargetOut = lanes[0].target || lanes[1].target || lanes[2].target;
     if (bigTargetOut && hero->mana < hero->manaSkill2 && interactable("DauXanhClicked")) press("DauXanhClicked");
 

@@ -41,8 +41,8 @@ void PanelEffControl::slideTo(engine::Vec2 point, int frames) {
     const float depth = transform().position().z;
     engine::TweenOptions onRealTime;
     onRealTime.realTime = true;
-    engine::Runtime::current().tweens().moveTo(object(), {point.x, point.y, depth},
-                                               static_cast<float>(frames) * engine::Time::unscaledDeltaTime(), onRealTime);
+    const float seconds = static_cast<float>(frames) * engine::Time::unscaledDeltaTime();
+    engine::Runtime::current().tweens().moveTo(object(), {point.x, point.y, depth}, seconds, onRealTime);
 }
 
 }  // namespace game

@@ -82,7 +82,8 @@ ui::Text& label(SceneObject& parent, std::string name, Vec2 at, Vec2 size, std::
 
 }  // namespace
 
-void FightScenery::addBackdrop(engine::Runtime& runtime, const SceneContent& content, game::GamePlayUIMananger& battle) {
+void FightScenery::addBackdrop(engine::Runtime& runtime, const SceneContent& content,
+                               game::GamePlayUIMananger& battle) {
     // The backdrop fills the screen whatever its shape; two copies of it scroll over it, side by side, with
     // the planet's decorations standing on them.
     SceneObject& root = runtime.createObject("Background");
@@ -172,14 +173,14 @@ void FightScenery::addWinLabels(const SceneContent& content, game::GamePlayUIMan
 
     image(element(*dialog, "ScoreIcon", {-150, 165}, {100, 100}), art.sprite("ui/star/on"));
     labels.scoreTxt = label(*dialog, "scoreTxt", {50, 165}, {260, 110}, "0", 80, ui::Text::Align::Left);
-    label(*dialog, "ScoreCaption", {330, 165}, {260, 80}, "seconds", 40, ui::Text::Align::Left);
+    label(*dialog, "ScoreCaption", {270, 165}, {260, 80}, "seconds", 40, ui::Text::Align::Left);
 
     // The coins won pop in as the panel opens.
     SceneObject& badge = element(*dialog, "coinsWon", {0, 35}, {640, 120});
     badge.add<game::lbeffgift>();
     image(element(badge, "CoinIcon", {-150, 0}, {100, 100}), art.sprite("ui/coin"));
     labels.coinTxt = label(badge, "coinTxt", {50, 0}, {260, 110}, "0", 80, ui::Text::Align::Left);
-    label(badge, "CoinCaption", {330, 0}, {260, 80}, "coins won", 40, ui::Text::Align::Left);
+    label(badge, "CoinCaption", {270, 0}, {260, 80}, "coins won", 40, ui::Text::Align::Left);
 
     labels.bestTxt = label(*dialog, "bestTxt", {0, -70}, {860, 80}, "Well fought!", 48);
 }

@@ -269,8 +269,8 @@ void addHud(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIMananger&
     battle.coinTxt = label(hud, "coinTxt", top, {400, -72}, {220, 90}, "", 60);
     battle.coinTxt->align = ui::Text::Align::Left;
 
-    // Top right: the boss's bar, hidden until a boss is on the field.
-    SceneObject& bossBar = element(hud, "BossBar", {1, 1}, {-470, -100}, {0, 0});
+    // Top right, below the coins: the boss's bar, hidden until a boss is on the field.
+    SceneObject& bossBar = element(hud, "BossBar", {1, 1}, {-470, -215}, {0, 0});
     battle.hpBarBoss = bar(bossBar, "hpBarBoss", centre, {-20, 18}, art, "boss");
     auto& bossFace = image(element(bossBar, "bossAvatarImg", centre, {360, 0}, {160, 160}), {});
     bossFace.raycastTarget = false;
@@ -297,6 +297,10 @@ void addHud(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIMananger&
     button(hud, "Skillkame", bottomRight, {-450, 400}, {220, 220}, art.sprite("ui/skill/2"), hero, &PlayerControl::Skillkame);
     auto& fourth = button(hud, "Skill4", bottomRight, {-190, 520}, {220, 220}, art.sprite("ui/skill/3"), hero, &PlayerControl::Skill4);
     battle.skill4Img = fourth.object();
+    // The pad and the skills lie over the field's edges, where the hero stands and the boss and the UFOs
+    // hover: the field shows through them.
+    for (const char* name : {"Up", "Down", "Left", "Right", "Skill1", "Skill2", "Skillkame", "Skill4"})
+        if (SceneObject* control = hud.child(name)) control->get<ui::Button>()->normalColor = {1, 1, 1, 0.75f};
 
     SceneObject& completed = element(hud, "panelCompleted", top, {0, -260}, {900, 160});
     image(completed, art.sprite("ui/panel/alert")).raycastTarget = false;
