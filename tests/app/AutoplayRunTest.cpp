@@ -38,7 +38,8 @@ nlohmann::json progress(const std::filesystem::path& folder) {
 
 int state(const nlohmann::json& progress, int planet, int stage) {
     const auto& p = progress.at("listDataPlanet").at(static_cast<std::size_t>(planet));
-    return stage < 0 ? p.at("state").get<int>() : p.at("listMap").at(static_cast<std::size_t>(stage)).at("state").get<int>();
+    if (stage < 0) return p.at("state").get<int>();
+    return p.at("listMap").at(static_cast<std::size_t>(stage)).at("state").get<int>();
 }
 
 }  // namespace

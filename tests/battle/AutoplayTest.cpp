@@ -7,9 +7,13 @@ using game::PlayerControl;
 
 namespace {
 
-game::AutoPlayer& joinIn(BattleFixture& battle) { return battle.runtime.createObject("AutoPlayer").add<game::AutoPlayer>(); }
+game::AutoPlayer& joinIn(BattleFixture& battle) {
+    return battle.runtime.createObject("AutoPlayer").add<game::AutoPlayer>();
+}
 
-bool over(BattleFixture& battle) { return battle.ui().winPanel->activeSelf() || battle.ui().gameOverPanel->activeSelf(); }
+bool over(BattleFixture& battle) {
+    return battle.ui().winPanel->activeSelf() || battle.ui().gameOverPanel->activeSelf();
+}
 
 // Plays on until the win or the game-over panel opens, at most the given game time; says how long it took.
 double playToTheEnd(BattleFixture& battle, double limit) {

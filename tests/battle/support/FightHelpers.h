@@ -27,7 +27,7 @@ inline game::BossControl& bossAt(BattleFixture& battle, engine::Vec3 at) {
     const int planet = BattleFixture::stages().currentPlanet;
     const auto& record = BattleFixture::roster().currentBoss;
     engine::SceneObject& boss =
-        engine::instantiate(*game::SpawmBoss::Instance()->Boss.at(static_cast<std::size_t>(planet)), at);
+        battle.runtime.instantiate(*game::SpawmBoss::Instance()->Boss.at(static_cast<std::size_t>(planet)), at);
     boss.get<game::enemyControl>()->heart = record.health;
     auto& control = *boss.get<game::BossControl>();
     control.countBullet = record.listSkill.at(0).countBullet;
