@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeAds.h"
+#include "GameContent.h"
 
 #include "battle/GamePlayUIMananger.h"
 #include "battle/PlayerControl.h"
@@ -48,19 +49,7 @@ struct BattleFixture {
     engine::Runtime runtime{options(store, recorded, ads)};
     engine::ScriptedRandom* random = nullptr;
 
-    // Read once per test program: the data is checked once, the art and sounds are costly.
-    static std::shared_ptr<const content::SceneContent> content() {
-        static const content::SoundBank sounds;
-        static const std::shared_ptr<const content::SceneContent> loaded = [] {
-            content::SceneContent::LoadResult result = content::SceneContent::load(sounds);
-            if (!result.content) {
-                ADD_FAILURE() << result.error;
-                std::abort();
-            }
-            return result.content;
-        }();
-        return loaded;
-    }
+    static std::shared_ptr<const content::SceneContent> content() { return fixture::sceneContent(); }
 
     // Builds the battle and stops before its first frame, so a test can still change what the start-up
     // reads; the first frame runs with the first seconds(), frames() or press().
@@ -145,10 +134,6 @@ struct BattleFixture {
 private:
     static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio,
                                           engine::ads::AdNetworks& ads) {
-        engine::RuntimeOptions o;
-        o.store = &store;
-        o.audio = &audio;
-        o.ads = &ads;
-        return o;
+        return fixture::runtimeOptions(store, audio, ads);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeAds.h"
+#include "GameContent.h"
 
 #include "battle/GamePlayUIMananger.h"
 #include "content/MenuScene.h"
@@ -36,19 +37,7 @@ struct MenuFixture {
     engine::ads::FakeAdNetworks ads;
     engine::Runtime runtime;
 
-    // Read once per test program: the data is checked once, the art and sounds are costly.
-    static std::shared_ptr<const content::SceneContent> content() {
-        static const content::SoundBank sounds;
-        static const std::shared_ptr<const content::SceneContent> loaded = [] {
-            content::SceneContent::LoadResult result = content::SceneContent::load(sounds);
-            if (!result.content) {
-                ADD_FAILURE() << result.error;
-                std::abort();
-            }
-            return result.content;
-        }();
-        return loaded;
-    }
+    static std::shared_ptr<const content::SceneContent> content() { return fixture::sceneContent(); }
 
     // A launch with a store of its own, or with the store of earlier launches.
     explicit MenuFixture(engine::PreferenceStore* shared = nullptr, bool startMenu = true)
@@ -99,11 +88,7 @@ struct MenuFixture {
 private:
     static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio,
                                           engine::ads::AdNetworks& ads) {
-        engine::RuntimeOptions o;
-        o.store = &store;
-        o.audio = &audio;
-        o.ads = &ads;
-        return o;
+        return fixture::runtimeOptions(store, audio, ads);
     }
     void buildBattle() {
         const content::SceneContent& c = *content();

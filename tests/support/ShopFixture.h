@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeAds.h"
+#include "GameContent.h"
 
 #include "content/MenuScene.h"
 #include "content/PlayTestScene.h"
@@ -39,19 +40,7 @@ struct ShopFixture {
     engine::ads::FakeAdNetworks ads;
     engine::Runtime runtime;
 
-    // Read once per test program: the data is checked once, the art and sounds are costly.
-    static std::shared_ptr<const content::SceneContent> content() {
-        static const content::SoundBank sounds;
-        static const std::shared_ptr<const content::SceneContent> loaded = [] {
-            content::SceneContent::LoadResult result = content::SceneContent::load(sounds);
-            if (!result.content) {
-                ADD_FAILURE() << result.error;
-                std::abort();
-            }
-            return result.content;
-        }();
-        return loaded;
-    }
+    static std::shared_ptr<const content::SceneContent> content() { return fixture::sceneContent(); }
 
     // Starts in the menu, whose start-up seeds or reads the stored game. With `openShop` the menu's shop
     // button is taken at once.
@@ -128,10 +117,6 @@ struct ShopFixture {
 private:
     static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio,
                                           engine::ads::AdNetworks& ads) {
-        engine::RuntimeOptions o;
-        o.store = &store;
-        o.audio = &audio;
-        o.ads = &ads;
-        return o;
+        return fixture::runtimeOptions(store, audio, ads);
     }
 };
