@@ -79,17 +79,11 @@ struct BattleFixture {
         stages->numDauDo = stages->numDauXanh = game::StageController::seededBeans;
     }
 
-    // Ad events reach the game before each frame, as in the game's own loop.
-    void frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            ads.deliver();
-            runtime.frame(frameSeconds);
-        }
-    }
+    void frames(int count = 1) { fixture::runFrames(runtime, ads, count, frameSeconds); }
     void seconds(double s) { frames(static_cast<int>(s / frameSeconds + 0.5)); }
     // Taps the active button of that name, as a player would, and runs the frame.
     void press(std::string_view name) {
-        EXPECT_EQ(engine::ui::UiLayout::clickByName(runtime, name), engine::ui::UiLayout::ClickResult::Pressed) << name;
+        fixture::expectPressed(runtime, name);
         frames();
     }
     engine::ui::UiLayout::ClickResult tap(std::string_view name) { return engine::ui::UiLayout::clickByName(runtime, name); }

@@ -55,13 +55,7 @@ struct ShopFixture {
         if (openShop) load("Shop1");
     }
 
-    // Ad events reach the game before each frame, as in the game's own loop.
-    void frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            ads.deliver();
-            runtime.frame(frameSeconds);
-        }
-    }
+    void frames(int count = 1) { fixture::runFrames(runtime, ads, count, frameSeconds); }
     void seconds(double s) { frames(static_cast<int>(s / frameSeconds + 0.5)); }
     // Asks for the scene and runs the frame at whose end it is built, and the first frame of it.
     void load(const std::string& scene) {
@@ -70,8 +64,7 @@ struct ShopFixture {
     }
     // Taps the active button of that name, as a player would, and runs the frame.
     void press(std::string_view name) {
-        EXPECT_EQ(engine::ui::UiLayout::clickByName(runtime, name), engine::ui::UiLayout::ClickResult::Pressed)
-            << name;
+        fixture::expectPressed(runtime, name);
         frames();
     }
     // Taps the close button of a panel.
