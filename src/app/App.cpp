@@ -13,6 +13,7 @@
 
 #include <ostream>
 #include <random>
+#include <vector>
 
 namespace app {
 
@@ -31,9 +32,10 @@ int App::run() {
         script = std::move(loaded.script);
     }
 
-    std::unique_ptr<engine::PreferenceStore> store = openStore();
-    if (!store) return badInput;
-    if (!options_.runsGame()) return printStore(*store) ? done : cannotRun;
+    if (!options_.runsGame()) return dumpSavedGame();
+    int failure = done;
+    std::unique_ptr<engine::PreferenceStore> store = openStore(failure);
+    if (!store) return failure;
 
     const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
     GameSetup setup;
@@ -60,6 +62,22 @@ int App::run() {
     return code;
 }
 
+int App::dumpSavedGame() {
+    const std::optional<std::filesystem::path> folder = dataFolder();
+    if (!folder) {
+        err_ << "lanestrike: --dump-prefs: there is no place for a saved game (neither XDG_DATA_HOME nor HOME is set)\n";
+        return cannotRun;
+    }
+    std::vector<std::string> problems;
+    const auto store = engine::SqlitePreferenceStore::open(
+        *folder / DataDirectory::storeFileName, [&](const std::string& line) { problems.push_back(line); },
+        engine::SqlitePreferenceStore::Access::ReadOnly);
+    for (const std::string& line : problems)
+        err_ << "lanestrike: " << (store ? "warning: " : "--dump-prefs: ") << printable(line) << '\n';
+    if (!store) return cannotRun;
+    return printStore(*store) ? done : cannotRun;
+}
+
 bool App::printStore(const engine::PreferenceStore& store) {
     out_ << engine::dumpPreferencesJson(store) << '\n';
     if (out_.flush()) return true;
@@ -67,24 +85,38 @@ bool App::printStore(const engine::PreferenceStore& store) {
     return false;
 }
 
-std::unique_ptr<engine::PreferenceStore> App::openStore() {
-    std::optional<std::filesystem::path> folder = options_.dataDir;
-    if (folder) {
-        std::string error;
-        if (!DataDirectory::make(*folder, error)) {
-            err_ << "lanestrike: --data-dir " << inQuotes(folder->string()) << ": cannot make the folder: " << error
-                 << '\n';
-            return nullptr;
-        }
-    } else {
-        folder = DataDirectory::standard(DataDirectory::processEnvironment());
-    }
+std::optional<std::filesystem::path> App::dataFolder() const {
+    if (options_.dataDir) return options_.dataDir;
+    return DataDirectory::standard(DataDirectory::processEnvironment());
+}
 
+std::unique_ptr<engine::PreferenceStore> App::openStore(int& failure) {
+    const std::optional<std::filesystem::path> folder = dataFolder();
     const auto fallBack = [&](const std::string& why) -> std::unique_ptr<engine::PreferenceStore> {
         err_ << "lanestrike: warning: " << why << "; this run keeps its progress in memory and saves nothing\n";
         return std::make_unique<engine::MemoryPreferenceStore>();
     };
     if (!folder) return fallBack("there is no place for the saved game (neither XDG_DATA_HOME nor HOME is set)");
+    if (std::string error; !DataDirectory::make(*folder, error)) {
+        if (!options_.dataDir) return fallBack("the folder of the saved game " + inQuotes(folder->string()) +
+                                               " cannot be made: " + error);
+        err_ << "lanestrike: --data-dir " << inQuotes(folder->string()) << ": cannot make the folder: " << error << '\n';
+        failure = badInput;
+        return nullptr;
+    }
+
+    DataDirectory::LockResult held = DataDirectory::lock(*folder);
+    if (held.inUse) {
+        err_ << "lanestrike: the saved game in " << inQuotes(folder->string()) << " is in use by " << held.error
+             << "; close that copy first, or give this one a folder of its own with --data-dir\n";
+        failure = cannotRun;
+        return nullptr;
+    }
+    if (!held.lock)
+        return fallBack("the saved game in " + inQuotes(folder->string()) + " cannot be locked for this copy: " +
+                        held.error);
+    lock_ = std::move(held.lock);
+
     const std::filesystem::path file = *folder / DataDirectory::storeFileName;
     auto report = [](const std::string& message) { engine::logWarning(message); };
     if (auto store = engine::SqlitePreferenceStore::open(file, report)) return store;

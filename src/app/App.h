@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/DataDirectory.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -21,7 +23,8 @@ class App {
 public:
     enum ExitCode : int {
         done = 0,
-        cannotRun = 1,      // no display, unreadable game data, or the screenshot or store dump not written
+        cannotRun = 1,      // no display, unreadable game data, the saved game in use by another copy or not
+                            // readable for a dump, or the screenshot or store dump not written
         badInput = 2,       // an option, a value, the data folder or the script
         scriptFailed = 3,   // a script command did not do what it says
     };
@@ -30,13 +33,19 @@ public:
     int run();
 
 private:
-    // The store of the saved game, or its in-memory stand-in; null only when --data-dir cannot be made.
-    std::unique_ptr<engine::PreferenceStore> openStore();
+    // --data-dir, or the desktop's folder for saved games; nothing when there is none.
+    std::optional<std::filesystem::path> dataFolder() const;
+    // Takes the data folder for this copy and opens its store, or the in-memory stand-in. Null, with the
+    // exit code in `failure`, when --data-dir cannot be made or another copy of the game holds the folder.
+    std::unique_ptr<engine::PreferenceStore> openStore(int& failure);
+    // --dump-prefs alone: prints the saved game, read only, without making, moving or locking anything.
+    int dumpSavedGame();
     int play(FrameLoop& loop, const std::optional<Script>& script);
     // False, after saying so, when the output cannot take it (a full disk, a closed pipe).
     bool printStore(const engine::PreferenceStore& store);
 
     AppOptions options_;
+    std::optional<DataDirectory::Lock> lock_;   // held from the store's opening to the end of the run
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -38,11 +38,11 @@ inline bool isPngFileName(std::string_view path) {
     return tail == ".png";
 }
 
-// Outside text inside double quotes, for a message: control characters are shown as \xNN, so a value
-// cannot move the cursor or recolour the terminal it is printed on.
-inline std::string inQuotes(std::string_view text) {
+// Text for a terminal: control characters are shown as \xNN, so a value cannot move the cursor or recolour
+// the terminal it is printed on.
+inline std::string printable(std::string_view text) {
     static constexpr char hex[] = "0123456789abcdef";
-    std::string out = "\"";
+    std::string out;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
@@ -53,7 +53,10 @@ inline std::string inQuotes(std::string_view text) {
             out += c;
         }
     }
-    return out + "\"";
+    return out;
 }
+
+// Outside text inside double quotes, for a message, printable.
+inline std::string inQuotes(std::string_view text) { return "\"" + printable(text) + "\""; }
 
 }  // namespace app

@@ -342,13 +342,26 @@ SkillPanel skillPanel(SceneObject& canvas, const ArtLibrary& art) {
     return p;
 }
 
-engine::Ref<SceneObject> alertPanel(SceneObject& canvas, const ArtLibrary& art) {
-    SceneObject& layer = shade(canvas, "alertPnl", 0.55f);
-    SceneObject& d = dialog(layer, {800, 460}, art.sprite("ui/panel/alert"), "Not enough coins", 52);
+// A closable notice with a title and a message, hidden until the shop shows it.
+engine::Ref<SceneObject> noticePanel(SceneObject& canvas, const ArtLibrary& art, const char* name, const char* title,
+                                     const char* message) {
+    SceneObject& layer = shade(canvas, name, 0.55f);
+    SceneObject& d = dialog(layer, {800, 460}, art.sprite("ui/panel/alert"), title, 52);
     closeButton(d, layer, art);
-    label(d, "Message", {0, -45}, {680, 220}, "Win battles, trade diamonds or watch a video to earn more coins.", 38);
+    label(d, "Message", {0, -45}, {680, 220}, message, 38);
     layer.setActive(false);
     return layer.ref();
+}
+
+engine::Ref<SceneObject> alertPanel(SceneObject& canvas, const ArtLibrary& art) {
+    return noticePanel(canvas, art, "alertPnl", "Not enough coins",
+                       "Win battles, trade diamonds or watch a video to earn more coins.");
+}
+
+// A purchase the saved game could not take (a full or failing disk) is not made; this says so.
+engine::Ref<SceneObject> saveFailedPanel(SceneObject& canvas, const ArtLibrary& art) {
+    return noticePanel(canvas, art, "saveFailedPnl", "Not saved",
+                       "The game could not save, so nothing was bought. Your coins are as they were.");
 }
 
 engine::Ref<SceneObject> unlockPanel(SceneObject& canvas, const ArtLibrary& art) {
@@ -392,6 +405,7 @@ void ShopScene::operator()() const {
     SceneObject& popups = canvas("PopupCanvas", 10);
     const engine::Ref<SceneObject> alert = alertPanel(popups, art);
     const engine::Ref<SceneObject> got = unlockPanel(popups, art);
+    const engine::Ref<SceneObject> saveFailed = saveFailedPanel(popups, art);
 
     SceneObject& main = canvas("Canvas", 0);
     auto& background = element(main, "Background", {0, 0}, {0, 0});
@@ -431,6 +445,7 @@ void ShopScene::operator()() const {
     shop.healImg = stat.healImg;
     shop.manaImg = stat.manaImg;
     shop.alertPnl = alert;
+    shop.saveFailedPnl = saveFailed;
     shop.listSkill = std::move(skill.listSkill);
     shop.timeShowGotPnl = 2;
 }

@@ -133,12 +133,10 @@ float UIManager::MusicValue() {
     if (stored >= 0 && stored <= 1) return stored;
     // Anything else (a hand-edited store, say) is kept aside for a look and the music plays at full volume.
     engine::PreferenceStore& prefs = engine::Runtime::current().prefs();
-    const std::string aside = Preferences::unreadableKey(KEY::KEY_SOUND);
-    prefs.setFloat(aside, stored);
+    const engine::KeptAside kept = engine::KeptAside::keep(prefs, KEY::KEY_SOUND, stored);
     prefs.setFloat(KEY::KEY_SOUND, fullVolume);
     engine::logError("preference \"" + std::string(KEY::KEY_SOUND) + "\" holds " + engine::formatReal(stored) +
-                     ", not a music volume from 0 to 1; the value is kept under \"" + aside +
-                     "\" and the music plays at full volume");
+                     ", not a music volume from 0 to 1; " + kept.said() + ", and the music plays at full volume");
     return fullVolume;
 }
 

@@ -241,13 +241,37 @@ void ShopManager::UnlockBtnClicked() {
     engine::PreferenceWriteGroup purchase(engine::Runtime::current().prefs());
     wallet->RemoveCoins(cost);
     hero->isLocked = false;
+    SaveDataBase();
+    if (!purchase.commit()) return purchaseNotSaved();
     UpdateBoardChar();
     show(statBtn, true);
     show(skillBtn, true);
-    SaveDataBase();
     ReadDataBase();
     UpdateAllCoin();
     startSequence(ShowGotPlayer(timeShowGotPnl));
+}
+
+// The store refused a purchase: the roster and the balances go back to what the saved game holds, every
+// panel shows them again, and the player is told.
+void ShopManager::purchaseNotSaved() {
+    const auto wallet = Varno::CoinManager::Instance();
+    const auto data = CharacterData::Instance();
+    if (!wallet || !data) return;
+    wallet->Reset();
+    wallet->ResetDiamon();
+    data->ReadDataBase();
+    if (Character* hero = heroAtPos()) {
+        data->currentChar = data->listChar.charList[data->posChar];
+        if (hero->isLocked) {
+            boardClicked(hero->id);
+        } else {
+            UpdateBoardChar();
+            LoadPlayerStat(*hero);
+            LoadPlayerUpgrade(*hero);
+        }
+    }
+    UpdateAllCoin();
+    show(saveFailedPnl, true);
 }
 
 void ShopManager::SaveDataBase() {
@@ -300,6 +324,7 @@ void ShopManager::CheckCoinForTrade() {
     engine::PreferenceWriteGroup trade(engine::Runtime::current().prefs());
     wallet->RemoveDiamons(tradeDiamonds);
     wallet->AddCoins(tradeCoins);
+    if (!trade.commit()) return purchaseNotSaved();
     UpdateAllCoin();
 }
 
@@ -381,10 +406,12 @@ void ShopManager::upgradeStat(Character& c, float Character::*value, float Chara
     engine::PreferenceWriteGroup purchase(engine::Runtime::current().prefs());
     c.*value = std::min(c.*cap, c.*value + c.*step);
     wallet->RemoveCoins(wholeCoins(c.*price));
-    setFill(bar, c.*value / c.*cap);
     CheckStat(c);
-    UpdateBoardChar();
     data->SaveDataBase();
+    // Dropping the purchase reads the roster back, which replaces the record `c` refers to.
+    if (!purchase.commit()) return purchaseNotSaved();
+    setFill(bar, c.*value / c.*cap);
+    UpdateBoardChar();
     UpdateAllCoin();
 }
 
@@ -443,9 +470,10 @@ void ShopManager::upgradeSkill(int k) {
         skill.level += 1;
         wallet->RemoveCoins(wholeCoins(skill.coinUpgrade));
     }
+    data->SaveDataBase();
+    if (!purchase.commit()) return purchaseNotSaved();
     LoadPlayerUpgrade(*hero);
     UpdateAllCoin();
-    data->SaveDataBase();
     // The read replaces every record of the roster: `hero` is not to be used after it.
     data->ReadDataBase();
     UpdateBoardChar();

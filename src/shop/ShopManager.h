@@ -20,7 +20,8 @@ namespace game {
 // mana (which lift a hero's form once they near their caps) and the four skills.
 //
 // The hero being upgraded is the roster's entry at CharacterData::posChar; every price, step and cap comes
-// from the roster. Every purchase is stored before the operation returns.
+// from the roster. Every purchase is stored before the operation returns; one the store refuses is not made
+// (the roster and the balances are read back from the store) and saveFailedPnl tells the player.
 class ShopManager : public ManualSingletonMono<ShopManager> {
 public:
     std::vector<engine::Ref<engine::SceneObject>> listCharBtn;   // the board buttons, in board order (built)
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::ui::Image> healImg;          // filled: health / maxHealth
     engine::Ref<engine::ui::Image> manaImg;          // filled: mana / maxMana
     engine::Ref<engine::SceneObject> alertPnl;       // too few coins; its close button hides it
+    engine::Ref<engine::SceneObject> saveFailedPnl;  // a purchase the saved game refused; its close button hides it
     std::vector<SkillObject> listSkill;              // the skill rows, in skill order
     float timeShowGotPnl = 2;                        // game seconds the unlock panel stays up
     std::string DataText;                            // the roster text last written or read here
@@ -101,6 +103,7 @@ private:
     void upgradeStat(Character& c, float Character::*value, float Character::*step, float Character::*cap,
                      float Character::*price, const engine::Ref<engine::ui::Image>& bar);
     void upgradeSkill(int k);
+    void purchaseNotSaved();
     // The hero at posChar, or null (with a log line) when the roster has no such hero.
     Character* heroAtPos() const;
 

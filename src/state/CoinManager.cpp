@@ -17,7 +17,11 @@ int saturated(int balance, std::int64_t delta) {
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void store(std::string_view key, int balance) { engine::Runtime::current().prefs().setInt(key, balance); }
+// Whether the store took the balance.
+bool store(std::string_view key, int balance) {
+    engine::PreferenceStore& prefs = engine::Runtime::current().prefs();
+    return engine::writesHeld(prefs, [&] { prefs.setInt(key, balance); });
+}
 
 }  // namespace
 
@@ -43,25 +47,29 @@ void CoinManager::ResetDiamon() { setDiamons(game::Preferences::readInt(PPK_DIAM
 
 void CoinManager::AddCoins(int amount) {
     setCoins(saturated(_coins, amount));
-    store(PPK_COINS, _coins);
+    // A change the disk refused is not made: the wallet holds what a restart would find.
+    if (!store(PPK_COINS, _coins)) Reset();
     CoinsUpdated.raise(_coins);
 }
 
 void CoinManager::RemoveCoins(int amount) {
     setCoins(saturated(_coins, -static_cast<std::int64_t>(amount)));
-    store(PPK_COINS, _coins);
+    // A change the disk refused is not made: the wallet holds what a restart would find.
+    if (!store(PPK_COINS, _coins)) Reset();
     CoinsUpdated.raise(_coins);
 }
 
 void CoinManager::AddDiamons(int amount) {
     setDiamons(saturated(_diamons, amount));
-    store(PPK_DIAMONS, _diamons);
+    // A change the disk refused is not made: the wallet holds what a restart would find.
+    if (!store(PPK_DIAMONS, _diamons)) ResetDiamon();
     DiamonsUpdated.raise(_diamons);
 }
 
 void CoinManager::RemoveDiamons(int amount) {
     setDiamons(saturated(_diamons, -static_cast<std::int64_t>(amount)));
-    store(PPK_DIAMONS, _diamons);
+    // A change the disk refused is not made: the wallet holds what a restart would find.
+    if (!store(PPK_DIAMONS, _diamons)) ResetDiamon();
     DiamonsUpdated.raise(_diamons);
 }
 

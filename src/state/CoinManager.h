@@ -10,7 +10,8 @@
 namespace Varno {
 
 // The wallet, kept across scenes: the coin and diamond balances. Every change is stored at once and then
-// announced. The first wallet of the run registers itself; a copy brought by a later scene is put out of
+// announced; a change the store refuses is undone (the balance is read back from the store) and the balance
+// as it stands is announced. The first wallet of the run registers itself; a copy brought by a later scene is put out of
 // play at once (deactivated, so none of its hooks runs) and is gone at the end of the frame.
 //
 // Balances are 32-bit and may go negative if a caller removes more than there is (callers check first); a

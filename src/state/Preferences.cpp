@@ -2,10 +2,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/KeptAside.h"
 #include "platform/prefs/PreferenceStore.h"
 
-#include <type_traits>
-#include <variant>
 
 namespace game {
 
@@ -34,21 +33,10 @@ bool holds(std::string_view key, Kind expected, bool answersAlike) {
     for (const engine::PreferenceStore::Entry& entry : s.entries()) {
         if (entry.key != key) continue;
         if (entry.value.index() == expected) return true;
-        const std::string aside = Preferences::unreadableKey(key);
-        std::visit(
-            [&](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, int>)
-                    s.setInt(aside, v);
-                else if constexpr (std::is_same_v<V, float>)
-                    s.setFloat(aside, v);
-                else
-                    s.setString(aside, v);
-            },
-            entry.value);
+        const engine::KeptAside kept = engine::KeptAside::keep(s, key, entry.value);
         engine::logError("preference \"" + std::string(key) + "\" holds " + kindName(entry.value.index()) +
-                         " where the game keeps " + kindName(expected) + "; the value is kept under \"" + aside +
-                         "\" and the game goes on as if the key were missing");
+                         " where the game keeps " + kindName(expected) + "; " + kept.said() +
+                         ", and the game goes on as if the key were missing");
         return false;
     }
     return false;
@@ -68,7 +56,7 @@ std::string Preferences::cooldownKey(std::string_view buttonName, int instanceId
     return std::string(cooldownPrefix) + std::string(buttonName) + std::to_string(instanceId);
 }
 
-std::string Preferences::unreadableKey(std::string_view key) { return std::string(key) + std::string(unreadableSuffix); }
+std::string Preferences::unreadableKey(std::string_view key) { return engine::KeptAside::copyKey(key, 1); }
 
 int Preferences::readInt(std::string_view key, int whenMissing) {
     return holdsInt(key) ? store().getInt(key, whenMissing) : whenMissing;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/prefs/KeptAside.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,8 @@ namespace game {
 // Every key the game keeps in the preference store, and reads that never take one kind of value for
 // another. The store answers a read of the wrong kind with the default; left at that, the next write of the
 // right kind would replace what was there. So a key found holding another kind of value is reported in the
-// log, its value is kept under the key followed by ".unreadable", and the read goes on as if the key were
-// missing.
+// log, its value is kept aside (engine::KeptAside: under the key followed by ".unreadable", or a numbered
+// copy of that), and the read goes on as if the key were missing.
 class Preferences {
 public:
     static constexpr std::string_view firstLaunch = "IsFirt";        // int: 1 once the first launch has seeded the store
@@ -27,12 +29,12 @@ public:
     static constexpr std::string_view adConsent = "Gdpr";            // int: 1 personalised ads accepted
     static constexpr std::string_view cooldownPrefix = "CooldownTime";
     static constexpr std::string_view saiyan = "saiyan";             // real: read by the hero, written by nothing
-    static constexpr std::string_view unreadableSuffix = ".unreadable";
+    static constexpr std::string_view unreadableSuffix = engine::KeptAside::suffix;
 
     // "CooldownTime" + the button's object name + its run-time instance number: when that button's
     // rewarded video is next available.
     static std::string cooldownKey(std::string_view buttonName, int instanceId);
-    // Where a value or document that cannot be used is kept.
+    // Where the first value or document of key that cannot be used is kept.
     static std::string unreadableKey(std::string_view key);
 
     // The value under key, or whenMissing.

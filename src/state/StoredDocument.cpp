@@ -2,6 +2,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
+#include "platform/prefs/KeptAside.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "state/Preferences.h"
 
@@ -20,11 +21,9 @@ void StoredDocument::reportEmpty(std::string_view key, std::string_view fallback
 
 void StoredDocument::setAside(std::string_view key, const std::string& text, const std::string& problem,
                               std::string_view fallback) {
-    const std::string aside = Preferences::unreadableKey(key);
-    engine::Runtime::current().prefs().setString(aside, text);
-    engine::logError("stored document \"" + std::string(key) + "\" cannot be used (" + problem +
-                     "); its text is kept under \"" + aside + "\" and the game goes on with " +
-                     std::string(fallback));
+    const engine::KeptAside kept = engine::KeptAside::keep(engine::Runtime::current().prefs(), key, text);
+    engine::logError("stored document \"" + std::string(key) + "\" cannot be used (" + problem + "); " + kept.said() +
+                     ", and the game goes on with " + std::string(fallback));
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ public:
 
     // A fresh record read from the text under key; `text` receives that text. When the text is empty, does
     // not parse or fails the check, a log line names the key, the problem and what the game uses instead
-    // (`fallback`), the text (when there is any) is kept under the key followed by ".unreadable", and the
+    // (`fallback`), the text (when there is any) is kept aside (engine::KeptAside), and the
     // result is empty. Nothing is thrown.
     template <class Root>
     static std::optional<Root> load(std::string_view key, std::string& text, std::string_view fallback,

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include "app/App.h"
 
 #include "app/DataDirectory.h"
@@ -12,18 +14,16 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
+
+#include <unistd.h>
 
 using app::App;
 using app::AppOptions;
 
 namespace {
 
-std::filesystem::path freshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("app_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path freshFolder(const std::string& name) { return fixture::freshFolder("app_" + name); }
 
 struct Finished {
     int code;
@@ -214,4 +214,66 @@ TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
         };
         EXPECT_EQ(app::DataDirectory::standard(lookup), c.folder);
     }
+}
+
+// While one copy of the game holds a saved game, a second copy on the same folder stops with exit 1 and
+// writes nothing to it; a dump may still read it; a copy on a folder of its own runs as usual.
+TEST(AppRun, ASecondCopyOnTheSameSavedGameStops) {
+    const auto folder = freshFolder("second");
+    {
+        auto store = engine::SqlitePreferenceStore::open(folder / "prefs.sqlite3", nullptr);
+        store->setInt("VARNO_COINS", 650);
+    }
+    {
+        app::DataDirectory::LockResult first = app::DataDirectory::lock(folder);
+        ASSERT_TRUE(first.lock) << first.error;
+        AppOptions second = headless(folder);
+        second.frames = 3;
+        const Finished r = run(second);
+        EXPECT_EQ(r.code, App::cannotRun);
+        EXPECT_NE(r.err.find("is in use by another copy of the game (process " + std::to_string(::getpid()) + ")"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+
+        AppOptions dump;
+        dump.dataDir = folder;
+        dump.dumpPrefs = true;
+        const Finished dumped = run(dump);
+        EXPECT_EQ(dumped.code, App::done) << dumped.err;
+        EXPECT_EQ(dumped.out, "{\"VARNO_COINS\":650}\n") << "the second copy wrote nothing";
+
+        AppOptions elsewhere = headless(folder / "own");
+        elsewhere.frames = 3;
+        EXPECT_EQ(run(elsewhere).code, App::done);
+    }
+    AppOptions after = headless(folder);
+    after.frames = 3;
+    const Finished r = run(after);
+    EXPECT_EQ(r.code, App::done) << "the folder is free once the first copy is gone: " << r.err;
+}
+
+// --dump-prefs alone only reads: where there is no store to read it says so and exits 1, making nothing and
+// moving nothing.
+TEST(AppDumpPrefs, AloneItNeverWrites) {
+    const auto folder = freshFolder("dumpnothing");
+    AppOptions missing;
+    missing.dataDir = folder / "none";
+    missing.dumpPrefs = true;
+    const Finished none = run(missing);
+    EXPECT_EQ(none.code, App::cannotRun);
+    EXPECT_EQ(none.out, "");
+    EXPECT_NE(none.err.find("no saved game"), std::string::npos) << none.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+
+    std::ofstream(folder / "prefs.sqlite3") << "not a store";
+    AppOptions damaged;
+    damaged.dataDir = folder;
+    damaged.dumpPrefs = true;
+    const Finished bad = run(damaged);
+    EXPECT_EQ(bad.code, App::cannotRun);
+    EXPECT_NE(bad.err.find("not a valid store"), std::string::npos) << bad.err;
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) names.push_back(item.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite3"}) << "nothing moved aside, no lock, no journal";
 }

@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include "app/App.h"
 
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -10,12 +12,7 @@
 
 namespace {
 
-std::filesystem::path freshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("autoplay_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path freshFolder(const std::string& name) { return fixture::freshFolder("autoplay_" + name); }
 
 // A headless run of the built-in player for that much game time.
 int autoplay(const std::filesystem::path& folder, std::uint64_t seconds, std::string& err) {

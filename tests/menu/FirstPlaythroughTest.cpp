@@ -1,3 +1,4 @@
+#include "TempFolder.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/Script.h"
@@ -70,12 +71,7 @@ struct ShippedGame {
     void autoplay() { game->runtime().createObject("AutoPlayer").add<game::AutoPlayer>(); }
 };
 
-std::filesystem::path freshFolder(std::string_view name) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path freshFolder(std::string_view name) { return fixture::freshFolder(name); }
 
 }  // namespace
 

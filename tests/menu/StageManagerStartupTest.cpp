@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "TempFolder.h"
 
 #include "app/App.h"
 #include "menu/StageManager.h"
@@ -128,7 +129,7 @@ TEST(MenuStartUp, FirstLaunchMarkerIsCreatedWhenFirstReadAndCanBeSet) {
 
 // The program itself on a fresh data folder: a short headless run, then the store dump.
 TEST(MenuStartUp, FirstRunOfTheGameLeavesTheSeededStore) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "menu_first_run";
+    const std::filesystem::path folder = fixture::freshFolder("menu_first_run");
     std::filesystem::remove_all(folder);
     auto run = [&](bool play) {
         app::AppOptions options;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -42,18 +43,44 @@ public:
     // nest; the outermost end commits. Gets see the new values at once. Use PreferenceWriteGroup.
     virtual void beginGroup() {}
     virtual void endGroup() {}
+
+    // How many sets and groups the disk has refused in this run. A refused set, or a group with any refused
+    // part, changes nothing: every get answers as before it, as the disk does. A caller that must know
+    // whether its writes held compares the count before and after them.
+    virtual std::uint64_t refusedWrites() const { return 0; }
 };
 
-// Holds a write group open for its lifetime.
+// Whether the store took the writes `write` makes.
+template <class Write>
+bool writesHeld(PreferenceStore& store, Write&& write) {
+    const std::uint64_t refused = store.refusedWrites();
+    write();
+    return store.refusedWrites() == refused;
+}
+
+// Holds a write group open for its lifetime, or until commit().
 class PreferenceWriteGroup {
 public:
-    explicit PreferenceWriteGroup(PreferenceStore& store) : store_(store) { store_.beginGroup(); }
-    ~PreferenceWriteGroup() { store_.endGroup(); }
+    explicit PreferenceWriteGroup(PreferenceStore& store) : store_(store), refused_(store.refusedWrites()) {
+        store_.beginGroup();
+    }
+    ~PreferenceWriteGroup() {
+        if (open_) store_.endGroup();
+    }
     PreferenceWriteGroup(const PreferenceWriteGroup&) = delete;
     PreferenceWriteGroup& operator=(const PreferenceWriteGroup&) = delete;
 
+    // Ends the group now. False when the store refused any of it, and so all of it.
+    bool commit() {
+        if (open_) store_.endGroup();
+        open_ = false;
+        return store_.refusedWrites() == refused_;
+    }
+
 private:
     PreferenceStore& store_;
+    std::uint64_t refused_;
+    bool open_ = true;
 };
 
 }  // namespace engine

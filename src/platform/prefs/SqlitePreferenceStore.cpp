@@ -1,12 +1,16 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include "platform/prefs/KeptAside.h"
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -31,12 +35,22 @@ std::string quoted(const fs::path& path) {
 
 enum class Outcome { Ready, NotAStore, Failed };
 
+// A value the store cannot hold as it is (an integer beyond 32 bits, a blob), kept as text under its own key.
+struct Stray {
+    std::string key;
+    std::string value;
+    std::string what;
+};
+
+
 struct Connection {
     Outcome outcome = Outcome::Failed;
     std::string problem;
     SqlitePreferenceStore::Database database;
     SqlitePreferenceStore::Statement upsert;
     MemoryPreferenceStore values;
+    std::vector<Stray> strays;
+    std::string journal;   // the journal mode, when the file would not take the write-ahead log
 };
 
 bool isDamage(int code) {
@@ -75,54 +89,62 @@ Outcome notAStore(Connection& connection, std::string problem) {
     return Outcome::NotAStore;
 }
 
-// Reads every row into memory. A row this build cannot hold is skipped with a report and stays in the file
-// until its key is written again.
-int loadValues(sqlite3* database, MemoryPreferenceStore& values, const fs::path& file,
-               const SqlitePreferenceStore::Report& report) {
+// Reads every row into memory. A row this build cannot hold is kept aside in `strays`, for the store to put
+// under a key of its own once it is open: the row itself stays in the file until its key is written again.
+int loadValues(sqlite3* database, MemoryPreferenceStore& values, std::vector<Stray>& strays) {
     int code = SQLITE_OK;
     const SqlitePreferenceStore::Statement select = prepare(database, "SELECT key, value FROM prefs", code);
     if (code != SQLITE_OK) return code;
     while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* row = select.get();
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        if (!keyText) {
-            report("preference store " + quoted(file) + " holds a value without a key; ignored");
-            continue;
-        }
+        if (!keyText) continue;   // the table's layout rules this out
         const std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const auto text = [row] {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+            return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, 1))) : std::string();
+        };
         switch (sqlite3_column_type(row, 1)) {
         case SQLITE_INTEGER: {
             const sqlite3_int64 number = sqlite3_column_int64(row, 1);
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-                report("preference \"" + key + "\" in " + quoted(file) + " holds " + std::to_string(number) +
-                       ", out of range for an integer; ignored");
-            } else {
+            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+                strays.push_back({key, std::to_string(number), "an integer beyond 32 bits"});
+            else
                 values.setInt(key, static_cast<int>(number));
-            }
             break;
         }
         case SQLITE_FLOAT:
             values.setFloat(key, static_cast<float>(sqlite3_column_double(row, 1)));
             break;
         case SQLITE_TEXT:
-            values.setString(key, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
-                                                   static_cast<std::size_t>(sqlite3_column_bytes(row, 1))));
+            values.setString(key, text());
             break;
         default:
-            report("preference \"" + key + "\" in " + quoted(file) + " holds a value of no known type; ignored");
+            strays.push_back({key, text(), "a value of no known type"});
         }
     }
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferenceStore::Report& report) {
+// SQLite reports some damage over several lines; a report is one line.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    return text;
+}
+
+Outcome setUp(Connection& connection, const fs::path& file, bool readOnly) {
     sqlite3* raw = nullptr;
-    int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int code = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
     connection.database.reset(raw);   // even a failed open hands back a handle to close
     if (code != SQLITE_OK) return fail(connection, code);
     sqlite3* database = raw;
     sqlite3_extended_result_codes(database, 1);
     sqlite3_busy_timeout(database, kBusyMilliseconds);
+    // Until the file proves to be a store, closing it must not fold its -wal into it: a file set aside is
+    // kept as it was found.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // SQLite reads the file lazily: the first query is where a file that is not a database shows.
     std::string applicationId, format, tables;
@@ -132,6 +154,7 @@ Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferen
         return fail(connection, code);
     }
     if (applicationId == "0" && format == "0" && tables == "0") {
+        if (readOnly) return notAStore(connection, "empty: it holds no saved game");
         const std::string create = "BEGIN IMMEDIATE;"
                                    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY NOT NULL)"
                                    " STRICT, WITHOUT ROWID;"
@@ -148,18 +171,7 @@ Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferen
 
     std::string check;
     if ((code = queryText(database, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(connection, code);
-    if (check != "ok") return notAStore(connection, "damaged: " + check);
-
-    std::string journal;
-    if ((code = queryText(database, "PRAGMA journal_mode = WAL", journal)) != SQLITE_OK) {
-        return fail(connection, code);
-    }
-    if (journal != "wal") {
-        report("preference store " + quoted(file) + " keeps journal mode \"" + journal + "\"; writes still commit");
-    }
-    if ((code = sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-        return fail(connection, code);
-    }
+    if (check != "ok") return notAStore(connection, "damaged: " + oneLine(check));
 
     connection.upsert = prepare(database,
                                 "INSERT INTO prefs (key, value) VALUES (?1, ?2)"
@@ -169,13 +181,25 @@ Outcome setUp(Connection& connection, const fs::path& file, const SqlitePreferen
         return notAStore(connection, std::string("wrong layout: ") + sqlite3_errmsg(database));
     }
     if (code != SQLITE_OK) return fail(connection, code);
-    if ((code = loadValues(database, connection.values, file, report)) != SQLITE_OK) return fail(connection, code);
+    if ((code = loadValues(database, connection.values, connection.strays)) != SQLITE_OK) return fail(connection, code);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (readOnly) return Outcome::Ready;
+
+    // Only a file known to be a store is switched to the write-ahead log.
+    std::string journal;
+    if ((code = queryText(database, "PRAGMA journal_mode = WAL", journal)) != SQLITE_OK) {
+        return fail(connection, code);
+    }
+    if (journal != "wal") connection.journal = journal;
+    if ((code = sqlite3_exec(database, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+        return fail(connection, code);
+    }
     return Outcome::Ready;
 }
 
-Connection connect(const fs::path& file, const SqlitePreferenceStore::Report& report) {
+Connection connect(const fs::path& file, bool readOnly) {
     Connection connection;
-    connection.outcome = setUp(connection, file, report);
+    connection.outcome = setUp(connection, file, readOnly);
     return connection;
 }
 
@@ -188,9 +212,21 @@ std::string utcStamp() {
     return text;
 }
 
-// Renames the file, and the journal files SQLite keeps beside it, to a name of its own. Returns the new
-// name of the file, or nothing with `error` set.
-std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
+constexpr const char* companionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+// Which of the journal files SQLite keeps beside the file are there.
+std::vector<std::string> companionsOf(const fs::path& file) {
+    std::vector<std::string> found;
+    std::error_code code;
+    for (const char* suffix : companionSuffixes)
+        if (fs::exists(file.string() + suffix, code)) found.push_back(suffix);
+    return found;
+}
+
+// Renames the file, and the journal files that were beside it (`found`), to a name of its own; journal files
+// SQLite only made while looking at it are removed. Returns the new name of the file, or nothing with `error`
+// set.
+std::optional<fs::path> setAside(const fs::path& file, const std::vector<std::string>& found, std::string& error) {
     const std::string base = file.string() + ".corrupt-" + utcStamp();
     fs::path target = base;
     std::error_code code;
@@ -200,9 +236,13 @@ std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
         error = code.message();
         return std::nullopt;
     }
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : companionSuffixes) {
         const fs::path companion = file.string() + suffix;
         if (!fs::exists(companion, code)) continue;
+        if (std::find(found.begin(), found.end(), suffix) == found.end()) {
+            fs::remove(companion, code);
+            continue;
+        }
         fs::rename(companion, target.string() + suffix, code);
         if (code) {
             error = "moved " + quoted(file) + " but not " + quoted(companion) + ": " + code.message();
@@ -220,20 +260,34 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file, Report report) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::path& file, Report report,
+                                                                   Access access) {
     if (!report) report = [](const std::string&) {};
+    const bool readOnly = access == Access::ReadOnly;
     std::error_code code;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), code);
-    if (code) {
-        report("cannot make the folder of the preference store " + quoted(file) + ": " + code.message());
-        return nullptr;
+    if (readOnly) {
+        if (!fs::exists(file, code)) {
+            report("there is no saved game at " + quoted(file));
+            return nullptr;
+        }
+    } else if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path(), code);
+        if (code) {
+            report("cannot make the folder of the preference store " + quoted(file) + ": " + code.message());
+            return nullptr;
+        }
     }
 
-    Connection connection = connect(file, report);
+    const std::vector<std::string> companions = companionsOf(file);
+    Connection connection = connect(file, readOnly);
+    if (connection.outcome == Outcome::NotAStore && readOnly) {
+        report("preference store " + quoted(file) + " is not a valid store (" + connection.problem + ")");
+        return nullptr;
+    }
     if (connection.outcome == Outcome::NotAStore) {
         connection.database.reset();   // let go of the file before it is renamed
         std::string error;
-        const std::optional<fs::path> aside = setAside(file, error);
+        const std::optional<fs::path> aside = setAside(file, companions, error);
         if (!aside) {
             report("preference store " + quoted(file) + " is not a valid store (" + connection.problem +
                    ") and cannot be moved aside: " + error);
@@ -241,15 +295,27 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
         }
         report("preference store " + quoted(file) + " is not a valid store (" + connection.problem +
                "); moved it to " + quoted(*aside) + " and started a fresh one");
-        connection = connect(file, report);
+        connection = connect(file, readOnly);
     }
     if (connection.outcome != Outcome::Ready) {
         report("cannot open the preference store " + quoted(file) + ": " + connection.problem);
         return nullptr;
     }
-    return std::unique_ptr<SqlitePreferenceStore>(
-        new SqlitePreferenceStore(file, std::move(report), std::move(connection.database),
-                                  std::move(connection.upsert), std::move(connection.values)));
+    if (!connection.journal.empty())
+        report("preference store " + quoted(file) + " keeps journal mode \"" + connection.journal + "\"; writes still commit");
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(file, report, std::move(connection.database), std::move(connection.upsert),
+                                  std::move(connection.values)));
+    for (const Stray& stray : connection.strays) {
+        const std::string where = "preference \"" + stray.key + "\" in " + quoted(file) + " holds " + stray.what;
+        if (readOnly) {
+            report(where + "; left out");
+            continue;
+        }
+        const KeptAside kept = KeptAside::keep(*store, stray.key, stray.value);
+        report(where + "; " + kept.said() + ", and the game goes on as if the key were missing");
+    }
+    return store;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Report report, Database database, Statement upsert,
@@ -263,6 +329,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(fs::path file, Report report, Datab
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 void SqlitePreferenceStore::save(std::string_view key, PreferenceStore::Value value) {
+    if (groupRefused_) {
+        ++refused_;
+        report_("did not save preference \"" + std::string(key) + "\": the group of writes it belongs to was refused");
+        return;
+    }
     sqlite3_stmt* statement = upsert_.get();
     // The bound texts only need to live until the step below, so SQLite need not copy them.
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -275,27 +346,58 @@ void SqlitePreferenceStore::save(std::string_view key, PreferenceStore::Value va
         sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) {
-        report_("could not save preference \"" + std::string(key) + "\" to " + quoted(file_) + ": " +
-                sqlite3_errmsg(database_.get()) + "; it holds its new value until the game quits");
-    }
+    std::string problem = code == SQLITE_DONE ? std::string() : sqlite3_errmsg(database_.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    values_.set(key, std::move(value));
+    if (problem.empty()) {
+        values_.set(key, std::move(value));
+        return;
+    }
+    ++refused_;
+    if (groupDepth_ > 0) {
+        dropGroup();
+        report_("could not save preference \"" + std::string(key) + "\" to " + quoted(file_) + ": " + problem +
+                "; the whole group of writes it belongs to is dropped, the saved game keeps what it held before");
+    } else {
+        report_("could not save preference \"" + std::string(key) + "\" to " + quoted(file_) + ": " + problem +
+                "; it keeps the value it had");
+    }
 }
 
-void SqlitePreferenceStore::execute(const char* sql, const char* what) {
-    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        report_(std::string("could not ") + what + " in " + quoted(file_) + ": " + sqlite3_errmsg(database_.get()));
+bool SqlitePreferenceStore::execute(const char* sql, const char* what) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    report_(std::string("could not ") + what + " in " + quoted(file_) + ": " + sqlite3_errmsg(database_.get()));
+    return false;
+}
+
+void SqlitePreferenceStore::dropGroup() {
+    // SQLite rolls some failures back itself; whatever is still open goes now.
+    if (!sqlite3_get_autocommit(database_.get())) sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (beforeGroup_) values_ = std::move(*beforeGroup_);
+    beforeGroup_.reset();
+    groupRefused_ = true;
 }
 
 void SqlitePreferenceStore::beginGroup() {
-    if (groupDepth_++ == 0) execute("BEGIN IMMEDIATE", "start a group of writes");
+    if (groupDepth_++ > 0) return;
+    groupRefused_ = false;
+    beforeGroup_ = values_;
+    // Without the transaction the group's sets would commit one by one: refuse the group instead.
+    if (!execute("BEGIN IMMEDIATE", "start a group of writes")) {
+        ++refused_;
+        dropGroup();
+    }
 }
 
 void SqlitePreferenceStore::endGroup() {
-    if (groupDepth_ == 0) return;
-    if (--groupDepth_ == 0 && !sqlite3_get_autocommit(database_.get())) execute("COMMIT", "commit a group of writes");
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    if (!groupRefused_ && !execute("COMMIT", "commit a group of writes")) {
+        ++refused_;
+        report_("the group of writes is dropped; the saved game keeps what it held before");
+        dropGroup();
+    }
+    beforeGroup_.reset();
+    groupRefused_ = false;
 }
 
 void SqlitePreferenceStore::setInt(std::string_view key, int value) { save(key, value); }

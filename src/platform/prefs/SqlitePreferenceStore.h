@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -13,8 +14,9 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The desktop store: one SQLite file. Every set is committed before it returns, so a killed process loses
-// nothing it wrote. Values are also held in memory, which is what the getters read: a write the disk
-// refuses (full, read-only) is reported and still reads back for the rest of the run.
+// nothing it wrote. Values are also held in memory, which is what the getters read, and the memory always
+// holds what the disk holds: a write the disk refuses (full, read-only, failing) is reported and dropped,
+// and a group with any refused part is dropped whole, so no later write can commit half of it.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     using Report = std::function<void(const std::string&)>;
@@ -23,8 +25,14 @@ public:
     // (not SQLite, another program's database, damaged or cut short) is renamed to
     // "<file>.corrupt-<UTC time>", never deleted, and replaced by a fresh store; `report` is told both paths.
     // Returns null, after telling `report` why, only when no store can be had there at all (the folder
-    // cannot be made, the file cannot be opened or moved aside).
-    static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file, Report report);
+    // cannot be made, the file cannot be opened or moved aside). A value the store cannot hold (an integer
+    // beyond 32 bits, a blob) is kept aside as text (KeptAside) and reported.
+    //
+    // ReadOnly only looks: it makes no folder and no file, moves nothing aside, keeps nothing aside, and
+    // answers null (after telling `report`) when there is no valid store in `file`. Its sets are refused.
+    enum class Access { ReadWrite, ReadOnly };
+    static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file, Report report,
+                                                       Access access = Access::ReadWrite);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -41,6 +49,7 @@ public:
     std::vector<Entry> entries() const override;
     void beginGroup() override;
     void endGroup() override;
+    std::uint64_t refusedWrites() const override { return refused_; }
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -53,7 +62,9 @@ private:
     SqlitePreferenceStore(std::filesystem::path file, Report report, Database database, Statement upsert,
                           MemoryPreferenceStore values);
     void save(std::string_view key, PreferenceStore::Value value);
-    void execute(const char* sql, const char* what);
+    bool execute(const char* sql, const char* what);
+    // Drops the open group: the disk's transaction and the values it set in memory.
+    void dropGroup();
 
     std::filesystem::path file_;
     Report report_;
@@ -61,6 +72,9 @@ private:
     Statement upsert_;
     MemoryPreferenceStore values_;
     int groupDepth_ = 0;
+    std::optional<MemoryPreferenceStore> beforeGroup_;   // the values when the open group began
+    bool groupRefused_ = false;                          // the open group is dropped; its further sets are refused
+    std::uint64_t refused_ = 0;
 };
 
 }  // namespace engine

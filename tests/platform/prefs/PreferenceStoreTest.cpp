@@ -1,6 +1,10 @@
+#include "platform/prefs/KeptAside.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferencesJson.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+
+#include "FailingFileLayer.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -28,15 +32,7 @@ using engine::SqlitePreferenceStore;
 
 namespace {
 
-// A fresh folder per test, removed with everything in it afterwards.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "lanestrike-prefs-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using TempDir = fixture::TempFolder;
 
 // Opens a store and keeps every report it makes.
 struct OpenedStore {
@@ -297,9 +293,9 @@ TEST(SqlitePreferenceStore, APlaceWhereNoStoreCanBeIsReportedNotThrown) {
     }
 }
 
-// A full disk, made real for one child process by a file size limit: the refused write is reported, reads
-// back for the rest of the run, and leaves what was stored before intact.
-TEST(SqlitePreferenceStore, ARefusedWriteIsReportedAndStillReadsBack) {
+// A full disk, made real for one child process by a file size limit: the refused write is reported, is
+// dropped from memory as it was from the disk, and leaves what was stored before intact.
+TEST(SqlitePreferenceStore, ARefusedWriteIsReportedAndDropped) {
     TempDir dir;
     const fs::path file = dir.path / "prefs.sqlite3";
     const std::string big(1 << 20, 'b');
@@ -308,14 +304,14 @@ TEST(SqlitePreferenceStore, ARefusedWriteIsReportedAndStillReadsBack) {
         auto store = SqlitePreferenceStore::open(file, [&](const std::string& line) { reports.push_back(line); });
         if (!store) return 1;
         store->setInt("VARNO_COINS", 500);
+        store->setString("Key_Char", "before");
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{1 << 16, 1 << 16};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
-        store->setString("Key_Char", big);
-        if (reports.size() != 1 || reports[0].find("could not save preference \"Key_Char\"") == std::string::npos) {
+        const bool held = engine::writesHeld(*store, [&] { store->setString("Key_Char", big); });
+        if (held || reports.size() != 1 || reports[0].find("could not save preference \"Key_Char\"") == std::string::npos)
             return 3;
-        }
-        if (store->getString("Key_Char") != big || store->getInt("VARNO_COINS") != 500) return 4;
+        if (store->getString("Key_Char") != "before" || store->getInt("VARNO_COINS") != 500) return 4;
         return 0;
     });
     ASSERT_EQ(status, 0);
@@ -324,7 +320,46 @@ TEST(SqlitePreferenceStore, ARefusedWriteIsReportedAndStillReadsBack) {
     ASSERT_TRUE(reopened.store);
     EXPECT_TRUE(reopened.reports.empty());
     EXPECT_EQ(reopened.store->getInt("VARNO_COINS"), 500);
-    EXPECT_FALSE(reopened.store->hasKey("Key_Char"));
+    EXPECT_EQ(reopened.store->getString("Key_Char"), "before");
+}
+
+// Whichever write of a group fails, the group is dropped whole, in memory as on the disk, the caller is told,
+// and the next write commits only itself: never half of the group before it.
+TEST(SqlitePreferenceStore, AGroupWithARefusedWriteIsDroppedWhole) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    FailingFileLayer disk;
+    OpenedStore opened(file);
+    ASSERT_TRUE(opened.store);
+    SqlitePreferenceStore& store = *opened.store;
+    store.setInt("VARNO_COINS", 1402);
+    store.setString("Key_Char", std::string(6000, 'L'));   // a roster of several pages
+
+    int purchases = 0;
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n) + " fails");
+        for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE}) {
+            const auto before = inMemory(store);
+            disk.failWrite(n, code);
+            PreferenceWriteGroup purchase(store);
+            store.setInt("VARNO_COINS", store.getInt("VARNO_COINS") - 1);
+            store.setString("Key_Char", std::string(6000, static_cast<char>('a' + purchases % 26)));
+            const bool held = purchase.commit();
+            EXPECT_EQ(held, !disk.fired());
+            EXPECT_EQ(inMemory(store), onDisk(file));
+            if (held) {
+                ++purchases;
+            } else {
+                EXPECT_EQ(inMemory(store), before);
+            }
+            disk.failWrite(0);
+            store.setInt("Key_Sound", n);   // a later single write
+            EXPECT_EQ(inMemory(store), onDisk(file));
+            EXPECT_EQ(store.getInt("VARNO_COINS"), 1402 - purchases);
+        }
+    }
+    EXPECT_GT(purchases, 0);
+    EXPECT_LT(purchases, 80);
 }
 
 TEST(PreferenceStore, DumpsEveryKeyAsOneJsonObject) {
@@ -337,4 +372,129 @@ TEST(PreferenceStore, DumpsEveryKeyAsOneJsonObject) {
     EXPECT_EQ(engine::dumpPreferencesJson(store),
               R"({"IsFirt":1,"Key_Char":"{\"version\":1.0}","Key_Sound":0.1,"VARNO_COINS":-40,"saiyan":2.0})");
     EXPECT_EQ(engine::dumpPreferencesJson(engine::MemoryPreferenceStore{}), "{}");
+}
+
+// A value this build cannot hold is kept aside as text under a key of its own, so that the next write of its
+// key loses nothing; the game then reads the key as missing.
+TEST(SqlitePreferenceStore, AValueItCannotHoldIsKeptAside) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    { OpenedStore made(file); }
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    sqlite3_exec(raw, "INSERT INTO prefs VALUES ('VARNO_COINS', 4294967296), ('Gdpr', x'00ff01')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(raw);
+
+    {
+        OpenedStore opened(file);
+        ASSERT_TRUE(opened.store);
+        EXPECT_FALSE(opened.store->hasKey("VARNO_COINS"));
+        EXPECT_EQ(opened.store->getString("VARNO_COINS.unreadable"), "4294967296");
+        EXPECT_EQ(opened.store->getString("Gdpr.unreadable"), std::string("\0\xff\x01", 3));
+        ASSERT_EQ(opened.reports.size(), 2u);
+        for (const std::string& line : opened.reports) EXPECT_NE(line.find(".unreadable\""), std::string::npos) << line;
+        opened.store->setInt("VARNO_COINS", 10);
+    }
+    OpenedStore reopened(file);
+    EXPECT_TRUE(reopened.reports.size() == 1u) << "only the blob is still there to be found";
+    EXPECT_EQ(reopened.store->getInt("VARNO_COINS"), 10);
+    EXPECT_EQ(reopened.store->getString("VARNO_COINS.unreadable"), "4294967296");
+    EXPECT_FALSE(reopened.store->hasKey("Gdpr.unreadable-2")) << "kept once, not at every start";
+}
+
+// Each value set aside is kept under a key of its own, the same value once, and no more than the bound.
+TEST(KeptAside, KeepsEachValueOnceUpToTheBound) {
+    engine::MemoryPreferenceStore store;
+    using engine::KeptAside;
+    EXPECT_EQ(KeptAside::keep(store, "Key_Char", std::string("first")).key, "Key_Char.unreadable");
+    const KeptAside again = KeptAside::keep(store, "Key_Char", std::string("first"));
+    EXPECT_EQ(again.outcome, KeptAside::Outcome::AlreadyKept);
+    EXPECT_EQ(again.key, "Key_Char.unreadable");
+    EXPECT_EQ(KeptAside::keep(store, "Key_Char", std::string("second")).key, "Key_Char.unreadable-2");
+    EXPECT_EQ(store.getString("Key_Char.unreadable"), "first");
+    EXPECT_EQ(store.getString("Key_Char.unreadable-2"), "second");
+    for (int i = 3; i <= KeptAside::maxCopies; ++i)
+        EXPECT_TRUE(KeptAside::keep(store, "Key_Char", "copy " + std::to_string(i)).isNew());
+    const KeptAside full = KeptAside::keep(store, "Key_Char", std::string("one too many"));
+    EXPECT_EQ(full.outcome, KeptAside::Outcome::Full);
+    EXPECT_NE(full.said().find("not kept"), std::string::npos);
+    EXPECT_EQ(store.entries().size(), static_cast<std::size_t>(KeptAside::maxCopies));
+    EXPECT_EQ(KeptAside::keep(store, "IsFirt", 0).key, "IsFirt.unreadable") << "each key has its own copies";
+}
+
+// A file that is not a store is moved aside as it was found: its write-ahead log is not folded into it, it is
+// not switched to another journal, and its -wal and -shm go with it.
+TEST(SqlitePreferenceStore, AFileSetAsideIsMovedUntouched) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    struct Case {
+        const char* what;
+        const char* sql;
+        bool wal;
+    };
+    const Case cases[] = {
+        {"another program's database with a write-ahead log",
+         "PRAGMA journal_mode = WAL; CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('a');", true},
+        {"a store of the wrong layout",
+         "PRAGMA application_id = 1280528466; PRAGMA user_version = 1; CREATE TABLE prefs (name TEXT);", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& item : fs::directory_iterator(dir.path)) fs::remove(item.path());
+        sqlite3* raw = nullptr;
+        sqlite3_open(file.c_str(), &raw);
+        sqlite3_exec(raw, c.sql, nullptr, nullptr, nullptr);
+        // Leave the log as a killed program would: not folded into the file.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_close(raw);
+        const std::string main = readFile(file);
+        const std::string log = c.wal ? readFile(file.string() + "-wal") : std::string();
+        ASSERT_EQ(c.wal, !log.empty());
+
+        OpenedStore opened(file);
+        ASSERT_TRUE(opened.store);
+        const std::vector<fs::path> aside = setAsideFiles(dir.path);
+        const auto kept = std::find_if(aside.begin(), aside.end(), [](const fs::path& p) {
+            return !p.string().ends_with("-wal") && !p.string().ends_with("-shm");
+        });
+        ASSERT_NE(kept, aside.end());
+        EXPECT_EQ(readFile(*kept), main);
+        if (c.wal) {
+            EXPECT_EQ(readFile(kept->string() + "-wal"), log);
+            EXPECT_TRUE(fs::exists(kept->string() + "-shm"));
+        }
+    }
+}
+
+// Only looking: no folder, no file, nothing moved aside, and a clear answer when there is nothing to read.
+TEST(SqlitePreferenceStore, OpenedReadOnlyItChangesNothing) {
+    TempDir dir;
+    const auto readOnly = [](const fs::path& file, std::vector<std::string>& reports) {
+        return SqlitePreferenceStore::open(file, [&](const std::string& l) { reports.push_back(l); },
+                                           SqlitePreferenceStore::Access::ReadOnly);
+    };
+    std::vector<std::string> reports;
+    EXPECT_FALSE(readOnly(dir.path / "none" / "prefs.sqlite3", reports));
+    EXPECT_FALSE(fs::exists(dir.path / "none"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("no saved game"), std::string::npos) << reports[0];
+
+    const fs::path file = dir.path / "prefs.sqlite3";
+    writeFile(file, "not a store");
+    reports.clear();
+    EXPECT_FALSE(readOnly(file, reports));
+    EXPECT_EQ(readFile(file), "not a store");
+    EXPECT_TRUE(setAsideFiles(dir.path).empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("not a valid store"), std::string::npos) << reports[0];
+
+    fs::remove(file);
+    { OpenedStore(file).store->setInt("VARNO_COINS", 650); }
+    reports.clear();
+    const auto store = readOnly(file, reports);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInt("VARNO_COINS"), 650);
+    EXPECT_FALSE(engine::writesHeld(*store, [&] { store->setInt("VARNO_COINS", 1); }));
+    EXPECT_EQ(store->getInt("VARNO_COINS"), 650);
 }
