@@ -68,7 +68,8 @@ public:
     // Scenes
     void registerScene(std::string name, std::function<void()> builder);
     bool hasScene(std::string_view name) const;
-    // Replaces the scene after the current frame: every object not kept with dontDestroyOnLoad goes.
+    // Replaces the scene after the current frame: every object not kept with dontDestroyOnLoad goes, and the
+    // new scene starts at time scale 1.
     void loadScene(std::string name);
     // Builds a scene now (the first scene of a run, and tests).
     void startScene(std::string name);

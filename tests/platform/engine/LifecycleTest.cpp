@@ -188,6 +188,26 @@ TEST(Clock, TimeScaleAndFrameCap) {
     EXPECT_NEAR(Time::time(), Runtime::maxFrameSeconds + 0.05f, 1e-6);
 }
 
+// A scene left frozen does not start the next one frozen; a scene that freezes as it is built stays frozen.
+TEST(Clock, EverySceneStartsAtTimeScaleOne) {
+    struct Freezer : Behaviour {
+        void onEnable() override { Time::setTimeScale(0); }
+    };
+    Runtime runtime;
+    runtime.registerScene("Frozen", [&] { runtime.createObject("freezer").add<Freezer>(); });
+    runtime.registerScene("Plain", [] {});
+    runtime.startScene("Frozen");
+    EXPECT_EQ(Time::timeScale(), 0);
+    for (const char* next : {"Plain", "Frozen"}) {
+        runtime.loadScene(next);
+        runtime.frame(frameSeconds);
+        EXPECT_EQ(Time::timeScale(), std::string(next) == "Plain" ? 1 : 0) << next;
+    }
+    Time::setTimeScale(0.5f);
+    runtime.startScene("Plain");
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST(Lifecycle, InputInTheFirstFrameOfASceneFindsItStarted) {
     struct Panel : Behaviour {
         bool started = false;
