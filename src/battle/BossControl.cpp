@@ -106,14 +106,12 @@ engine::Sequence BossControl::move() {
             setCondition(0);
         } else if (attack == Attack::beam) {
             const engine::Vec3 from = targetPosition();
-            engine::Ref<engine::SceneObject> kame;
             if (engine::SceneObject* made = spawnAttack(1, {from.x - beamOffset, from.y, 0})) {
-                kame = engine::Ref<engine::SceneObject>(*made);
                 if (auto* beam = made->get<SkillBossKame>()) beam->dame = raised(skillDamage(1), beamShare, replay);
+                // Its end is set as it leaves, so a boss that dies while it burns cannot leave it behind.
+                engine::destroy(*made, shotSpacing + beamLinger);
             }
             co_await engine::waitSeconds(shotSpacing);
-            // Not waited for: the boss rests while the beam fades.
-            if (auto* beam = kame.get()) engine::destroy(*beam, beamLinger);
             setCondition(0);
         } else {
             if (engine::SceneObject* blow = spawnAttack(2, targetPosition()))

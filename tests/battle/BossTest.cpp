@@ -192,6 +192,29 @@ TEST(BossAttacks, TheBeam) {
     EXPECT_EQ(battle.count("kameBoss"), 0) << "off the screen";
 }
 
+// A boss beaten the frame after it fires takes nothing of the beam's life with it: the beam goes 0.54 seconds
+// after it came, as ever.
+TEST(BossAttacks, TheBeamEndsAfterTheBossHasGone) {
+    BattleFixture battle({.planet = 0, .stage = lastStage});
+    battle.frames();
+    stopSpawners(battle);
+    battle.frames();
+    for (int draw : {1, 3, 5}) battle.random->pushInt(draw);   // the top lane, then the bottom, then the beam
+    game::BossControl& boss = bossAt(battle, {5, 1.5f, 0});
+    battle.frames();
+    for (int windUp = 0; named(battle, "kameBoss").empty() && windUp < 90; ++windUp) battle.frames();
+    ASSERT_EQ(named(battle, "kameBoss").size(), 1u);
+    battle.frames();
+    game::enemyControl& stats = *boss.object().get<game::enemyControl>();
+    stats.hit(stats.heart);
+    battle.frames();
+    ASSERT_EQ(battle.count("boss1"), 0) << "the boss is gone";
+    battle.seconds(0.45);
+    EXPECT_EQ(battle.count("kameBoss"), 1) << "still burning at half a second";
+    battle.seconds(0.1);
+    EXPECT_EQ(battle.count("kameBoss"), 0);
+}
+
 // The third attack leaves from the target point and, like the burst, hits harder on a replayed stage (20 %);
 // the beam gains 10 %.
 TEST(BossAttacks, ReplayedStagesHitHarder) {
