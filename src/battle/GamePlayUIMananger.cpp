@@ -16,7 +16,10 @@ namespace game {
 
 void GamePlayUIMananger::awake() {
     ManualSingletonMono::awake();
-    if (Instance().get() == this) callSpawn = false;
+    if (Instance().get() != this) return;
+    callSpawn = false;
+    // Before anything of the battle starts and reads the hero.
+    if (auto roster = CharacterData::Instance()) roster->keepUnlockedHeroForBattle();
 }
 
 void GamePlayUIMananger::start() {
@@ -140,14 +143,10 @@ engine::Sequence GamePlayUIMananger::DelayDau(engine::Ref<engine::ui::Image> img
         if (auto* button = btn.get()) button->interactable = true;
 }
 
+// The labels only: the bean buttons work whatever the stocks say, both alike.
 void GamePlayUIMananger::LoadDauText() {
     const auto stages = StageController::Instance();
     if (!stages) return;
-    if (stages->numDauDo == 0) {
-        if (auto* button = daudoBtn.get()) button->interactable = false;
-    } else if (stages->numDauXanh == 0) {
-        if (auto* button = dauxanhBtn.get()) button->interactable = false;
-    }
     if (auto* label = txtNumDo.get()) label->text = engine::formatInt(stages->numDauDo);
     if (auto* label = txtNumXanh.get()) label->text = engine::formatInt(stages->numDauXanh);
 }

@@ -185,14 +185,18 @@ void PlayerControl::Left() { move(_canmoveLeft, 0, -1); }
 void PlayerControl::Right() { move(_canmoveRight, 0, +1); }
 
 void PlayerControl::move(bool allowed, int lanes, int columns) {
-    if (!allowed) return;
+    // The flags are only recomputed at the next placement: a second press in the same frame (two fingers, a
+    // key and a tap) must still not leave the grid.
+    const int lane = static_cast<int>(_pos) + lanes;
+    const int column = static_cast<int>(_hor) + columns;
+    if (!allowed || lane < 1 || lane > 3 || column < 1 || column > 3) return;
     if (auto* tele = engine::Runtime::current().resources().load("tele")) {
         engine::SceneObject& effect = engine::instantiate(*tele, transform().position());
         if (auto* look = effect.getInChildren<telecontrol>(true)) look->a = static_cast<int>(_sai);
         engine::destroy(effect, teleLifetime);
     }
-    _pos = static_cast<_position>(static_cast<int>(_pos) + lanes);
-    _hor = static_cast<_horizontal>(static_cast<int>(_hor) + columns);
+    _pos = static_cast<_position>(lane);
+    _hor = static_cast<_horizontal>(column);
     if (auto* source = audiS.get()) source->play();
 }
 
@@ -401,6 +405,8 @@ engine::Sequence PlayerControl::PushGameOverPanel() {
         if (const auto* voice = catalogueEntry(sound->listPlayerSound, posChar, "listPlayerSound"))
             sound->PlaySound(voice->die, true, 1);
     co_await engine::waitSeconds(gameOverDelay);
+    // A stage already won stays won: its win panel comes, and reads the hero's score.
+    if (GamePlayUIMananger::callSpawn) co_return;
     if (const auto ui = GamePlayUIMananger::Instance())
         if (auto* panel = ui->gameOverPanel.get()) panel->setActive(true);
     if (auto ads = AdmobSetting::instance) ads->showinterstitial();

@@ -74,6 +74,7 @@ void StageManager::Reset() {
         engine::Runtime::current().prefs().setInt(KEY::KEY_ISFIRST, isFirst);
     }
     stages->ReadDataPlayer();
+    stages->ReadDauData();
     characters->ReadDataBase();
     characters->ReadDataBaseBoss();
 }

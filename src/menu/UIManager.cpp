@@ -343,12 +343,7 @@ void UIManager::LoadPopUpChoose() {
     setActive(choosePlayerUI, true);
     const auto characters = CharacterData::Instance();
     if (!characters) return;
-    const auto& heroes = characters->listChar.charList;
-    for (std::size_t i = 0; i < heroes.size(); ++i) {
-        if (heroes[i]->isLocked) continue;
-        characters->currentChar = heroes[i];
-        characters->posChar = static_cast<int>(i);
-    }
+    characters->selectLastUnlocked();
     refreshChosenPlayer();
 }
 

@@ -45,6 +45,27 @@ void CharacterData::step(int direction) {
     engine::logWarning("no unlocked hero to select; the selection stays on hero " + std::to_string(posChar));
 }
 
+bool CharacterData::selectLastUnlocked() {
+    for (int at = static_cast<int>(listChar.charList.size()) - 1; at >= 0; --at) {
+        if (listChar.charList[at]->isLocked) continue;
+        posChar = at;
+        currentChar = listChar.charList[at];
+        return true;
+    }
+    return false;
+}
+
+void CharacterData::keepUnlockedHeroForBattle() {
+    const auto& heroes = listChar.charList;
+    const int chosen = posChar;
+    if (chosen >= 0 && chosen < static_cast<int>(heroes.size()) && !heroes[chosen]->isLocked) return;
+    if (selectLastUnlocked())
+        engine::logWarning("hero " + std::to_string(chosen) + " is locked; the battle starts with hero " +
+                           std::to_string(posChar));
+    else
+        engine::logWarning("hero " + std::to_string(chosen) + " is locked and no hero is unlocked");
+}
+
 int CharacterData::CheckPlayer() const {
     switch (currentChar->stateLevel) {
         case LEVEL::NORMAL: return 0;

@@ -31,6 +31,12 @@ public:
     // selection stays as it is and a log line says so.
     void NextPlayer();
     void BackPlayer();
+    // Selects the last unlocked hero of the roster, as the hero selection opens. Returns false, and leaves the
+    // selection as it is, when no hero is unlocked.
+    bool selectLastUnlocked();
+    // A battle is never fought with a locked hero (one tapped on the shop's board, say): the last unlocked
+    // hero takes its place, and a log line says so.
+    void keepUnlockedHeroForBattle();
     // The selected hero's form index: 0 NORMAL, 1 CHAMP, 2 any other level.
     int CheckPlayer() const;
     // The selected hero's skill-level tier, 0..3, from the sum of its skills' levels.

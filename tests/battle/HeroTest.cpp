@@ -46,6 +46,33 @@ TEST(HeroMoves, GridMovesAndRefusals) {
     }
 }
 
+// Two presses of one direction in the same frame (two fingers, a key and a tap): the first jumps to the edge,
+// the second is refused; the next press moves one cell back from there.
+TEST(HeroMoves, TwoPressesInOneFrameStayOnTheGrid) {
+    struct Case {
+        const char* twice;
+        const char* back;
+        engine::Vec3 edgeCell, backCell;
+    };
+    for (const Case& c : {Case{"Up", "Down", {-3.64f, 1.5f, 0}, {-3.64f, -0.3f, 0}},
+                          Case{"Down", "Up", {-3.64f, -2.1f, 0}, {-3.64f, -0.3f, 0}},
+                          Case{"Left", "Right", {-5.74f, -0.3f, 0}, {-3.64f, -0.3f, 0}},
+                          Case{"Right", "Left", {-1.54f, -0.3f, 0}, {-3.64f, -0.3f, 0}}}) {
+        SCOPED_TRACE(c.twice);
+        BattleFixture battle;
+        noWaves(battle);
+        battle.frames();
+        EXPECT_EQ(battle.tap(c.twice), engine::ui::UiLayout::ClickResult::Pressed);
+        EXPECT_EQ(battle.tap(c.twice), engine::ui::UiLayout::ClickResult::Pressed);
+        battle.frames();
+        EXPECT_EQ(heroAt(battle), c.edgeCell);
+        EXPECT_EQ(battle.count("tele"), 1) << "one move";
+        battle.press(c.back);
+        battle.frames();
+        EXPECT_EQ(heroAt(battle), c.backCell);
+    }
+}
+
 // Each accepted move leaves the move effect for one second and plays the move sound; moves do not wait for a
 // skill to end.
 TEST(HeroMoves, MoveEffectAndMovesDuringSkills) {

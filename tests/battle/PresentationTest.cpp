@@ -10,6 +10,7 @@
 #include "state/Preferences.h"
 
 #include <cmath>
+#include <string_view>
 
 using game::PlayerControl;
 
@@ -115,6 +116,33 @@ TEST(BossWarning, FreezesTheFightFor111Frames) {
     }
 }
 
+// The hero falls just before the boss warning; its slide freezes the game under the game-over panel, and the
+// player leaves through a panel button then. The scene that comes runs at full speed: a new battle's score
+// clock ticks.
+TEST(BossWarning, AFreezeEndsWithTheBattleLeftDuringIt) {
+    for (const char* exit : {"ReloadSceen", "LoadMenuSceen", "CharShow"}) {
+        SCOPED_TRACE(exit);
+        BattleFixture battle({.planet = 0, .stage = 2});
+        battle.frames();
+        stopSpawners(battle, {"SpawmEnemy", "UFOSpawm", "SpawmDau", "spawmgold"});
+        PlayerControl::countUFO = battle.stages().stageNow.maxUfo;
+        battle.frames();
+        battle.hero().heart = 0;
+        battle.seconds(1.5);
+        ASSERT_TRUE(battle.ui().gameOverPanel->activeSelf());
+        battle.seconds(0.6);
+        ASSERT_TRUE(game::SpawmBoss::Instance()->PanelEff->activeSelf());
+        ASSERT_EQ(engine::Time::timeScale(), 0) << "the warning holds the game";
+        battle.press(exit);
+        battle.frames();
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+        if (std::string_view(exit) == "ReloadSceen") {
+            battle.seconds(2.1);
+            EXPECT_EQ(battle.hero().score, 2);
+        }
+    }
+}
+
 // The win panel shows the hero's score and the coins won in this battle (the balance now less the balance at
 // the start); the coins' badge pops in from nothing each time the panel opens.
 TEST(WinPanel, ScoreAndCoinsWon) {
@@ -149,6 +177,36 @@ TEST(WinPanel, ScoreAndCoinsWon) {
         EXPECT_GT(badge.transform().localScale.x, 1.05f) << "past its size halfway";
         battle.seconds(0.2);
         EXPECT_EQ(badge.transform().localScale.x, 1);
+    }
+}
+
+// Once the stage is won the hero's fall opens no game-over panel, also when it fell in the second before the
+// win: the win panel comes 3 seconds after the win, with the score the hero had, and the win stays stored.
+TEST(WinPanel, AFallAroundTheWinKeepsTheWin) {
+    for (const bool fallsFirst : {false, true}) {
+        SCOPED_TRACE(fallsFirst ? "falls half a second before the win" : "falls a second after the win");
+        BattleFixture battle;
+        battle.frames();
+        stopSpawners(battle);
+        battle.seconds(5.5);
+        if (fallsFirst) {
+            battle.hero().heart = 0;
+            battle.seconds(0.5);
+        }
+        battle.opponent("ufo1", {3, 1.5f, 0}, 10).hit(10);
+        if (!fallsFirst) {
+            battle.seconds(1);
+            battle.hero().heart = 0;
+        }
+        battle.seconds(fallsFirst ? 3.1 : 2.1);
+        game::GamePlayUIMananger& ui = battle.ui();
+        EXPECT_TRUE(ui.winPanel->activeSelf());
+        EXPECT_FALSE(ui.gameOverPanel->activeSelf());
+        ASSERT_TRUE(PlayerControl::Player) << "the hero stays for the win panel";
+        EXPECT_TRUE(PlayerControl::die);
+        EXPECT_GE(battle.hero().score, 5);
+        EXPECT_EQ(ui.winPanel->get<game::WinningPnl>()->scoreTxt->text, engine::formatReal(battle.hero().score));
+        EXPECT_EQ(battle.stages().listDataPlanet.listDataPlanet.at(0).listMap.at(0).state, game::State::COMPLETED);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+#include <string>
+#include <utility>
+
 using game::GamePlayUIMananger;
 using game::PlayerControl;
 
@@ -99,22 +102,18 @@ TEST(Beans, RefillAndCooldown) {
     }
 }
 
-// The bean labels show the stocks; a stock of 0 disables its button, the red one first.
+// The bean labels show the stocks; the buttons work whatever the stocks, both alike.
 TEST(Beans, StockLabels) {
-    struct Case {
-        int red, green;
-        bool redOn, greenOn;
-    };
-    for (const Case c : {Case{2, 2, true, true}, Case{0, 3, false, true}, Case{1, 0, true, false}, Case{0, 0, false, true}}) {
-        SCOPED_TRACE(std::to_string(c.red) + " red, " + std::to_string(c.green) + " green");
+    for (const auto& [red, green] : {std::pair{2, 2}, std::pair{0, 3}, std::pair{1, 0}, std::pair{0, 0}}) {
+        SCOPED_TRACE(std::to_string(red) + " red, " + std::to_string(green) + " green");
         BattleFixture battle;
-        battle.stages().numDauDo = c.red;
-        battle.stages().numDauXanh = c.green;
+        battle.stages().numDauDo = red;
+        battle.stages().numDauXanh = green;
         battle.frames();
-        EXPECT_EQ(battle.ui().txtNumDo->text, std::to_string(c.red));
-        EXPECT_EQ(battle.ui().txtNumXanh->text, std::to_string(c.green));
-        EXPECT_EQ(battle.ui().daudoBtn->interactable, c.redOn);
-        EXPECT_EQ(battle.ui().dauxanhBtn->interactable, c.greenOn);
+        EXPECT_EQ(battle.ui().txtNumDo->text, std::to_string(red));
+        EXPECT_EQ(battle.ui().txtNumXanh->text, std::to_string(green));
+        EXPECT_TRUE(battle.ui().daudoBtn->interactable);
+        EXPECT_TRUE(battle.ui().dauxanhBtn->interactable);
     }
 }
 

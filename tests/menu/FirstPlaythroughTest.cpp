@@ -4,11 +4,15 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "battle/AutoPlayer.h"
+#include "battle/GamePlayUIMananger.h"
+#include "battle/PlayerControl.h"
 #include "platform/engine/Runtime.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "state/CharacterData.h"
 #include "state/Records.h"
 
 #include <gtest/gtest.h>
@@ -144,4 +148,40 @@ TEST(FirstPlaythrough, LosingLeadsToTheHeroSelection) {
     shipped.play("click CharShow\nscene Menu\nframes 1\n");
     EXPECT_NE(shipped.game->runtime().find("choosePlayerUI"), nullptr);
     shipped.play("click ChangePlayerRight\nclick LoadSceenPlay\nscene PlayTest\n");
+}
+
+// The bean stocks seeded on the first launch come back from the disk on the next: the battle shows them, and
+// both bean buttons work.
+TEST(LaterLaunches, BattlesShowTheStoredBeanStocks) {
+    const std::filesystem::path folder = freshFolder("menu_bean_stocks");
+    {
+        ShippedGame first(folder);
+        first.play("scene Menu\nclick Personalizedads\n");
+    }
+    ShippedGame second(folder);
+    second.play("scene Menu\nclick PlayBtnClicked\nclick selectBtn\nclick StageButton0\nclick LoadSceenPlay\n"
+                "scene PlayTest\nframes 1\n");
+    const auto ui = game::GamePlayUIMananger::Instance();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->txtNumDo->text, "2");
+    EXPECT_EQ(ui->txtNumXanh->text, "2");
+    second.play("click DauDoClicked\nclick DauXanhClicked\n");
+}
+
+// A locked hero tapped on the shop's board is not the one that fights: the battle takes the last unlocked hero
+// and says so.
+TEST(LockedHeroes, ATappedLockedHeroDoesNotFight) {
+    const std::filesystem::path folder = freshFolder("menu_locked_hero");
+    ShippedGame shipped(folder);
+    shipped.game->runtime().log().setCapture(true);
+    shipped.play("scene Menu\nclick Personalizedads\nclick LoadShopSceen\nscene Shop1\nclick CharButton9\n"
+                 "click LoadSceenMenu\nscene Menu\nclick PlayBtnClicked\nclick selectBtn\nclick StageButton0\n"
+                 "click LoadSceenPlay\nscene PlayTest\nframes 1\n");
+    const auto roster = game::CharacterData::Instance();
+    ASSERT_TRUE(roster);
+    EXPECT_EQ(roster->posChar, 0);
+    EXPECT_FALSE(roster->currentChar->isLocked);
+    ASSERT_TRUE(game::PlayerControl::Player);
+    EXPECT_EQ(game::PlayerControl::Player->heart, roster->listChar.charList[0]->health);
+    EXPECT_TRUE(shipped.game->runtime().log().contains("hero 9 is locked; the battle starts with hero 0"));
 }
