@@ -17,6 +17,19 @@ constexpr int lastStage = 2;   // planet 0 has three stages
 
 game::SkillManager& skills() { return *game::SkillManager::Instance(); }
 
+// A boss alone on the field that hops from the top lane to the bottom one and fires its beam there; runs the
+// frames up to the one in which the beam comes, and counts the frames of the wind-up.
+game::BossControl& bossFiringTheBeam(BattleFixture& battle, int& windUp) {
+    battle.frames();
+    stopSpawners(battle);
+    battle.frames();
+    for (int draw : {1, 3, 5}) battle.random->pushInt(draw);   // the top lane, then the bottom, then the beam
+    game::BossControl& boss = bossAt(battle, {5, 1.5f, 0});
+    battle.frames();
+    for (windUp = 0; named(battle, "kameBoss").empty() && windUp < 90; ++windUp) battle.frames();
+    return boss;
+}
+
 }  // namespace
 
 // The boss comes only on the planet's last stage, once the UFO quota is met, while the hero lives and while no
@@ -146,14 +159,8 @@ TEST(BossAttacks, BurstDamage) {
 // log line "Got Player") and goes, swallows the hero's bullets and stays, and goes when it leaves the screen.
 TEST(BossAttacks, TheBeam) {
     BattleFixture battle({.planet = 0, .stage = lastStage});
-    battle.frames();
-    stopSpawners(battle);
-    battle.frames();
-    for (int draw : {1, 3, 5}) battle.random->pushInt(draw);   // the top lane, then the bottom, then the beam
-    game::BossControl& boss = bossAt(battle, {5, 1.5f, 0});
-    battle.frames();
     int windUp = 0;
-    for (; named(battle, "kameBoss").empty() && windUp < 90; ++windUp) battle.frames();
+    game::BossControl& boss = bossFiringTheBeam(battle, windUp);
     EXPECT_NEAR(windUp, 60, 1) << "a second's wind-up";
     const auto beams = named(battle, "kameBoss");
     ASSERT_EQ(beams.size(), 1u);
@@ -196,13 +203,8 @@ TEST(BossAttacks, TheBeam) {
 // after it came, as ever.
 TEST(BossAttacks, TheBeamEndsAfterTheBossHasGone) {
     BattleFixture battle({.planet = 0, .stage = lastStage});
-    battle.frames();
-    stopSpawners(battle);
-    battle.frames();
-    for (int draw : {1, 3, 5}) battle.random->pushInt(draw);   // the top lane, then the bottom, then the beam
-    game::BossControl& boss = bossAt(battle, {5, 1.5f, 0});
-    battle.frames();
-    for (int windUp = 0; named(battle, "kameBoss").empty() && windUp < 90; ++windUp) battle.frames();
+    int windUp = 0;
+    game::BossControl& boss = bossFiringTheBeam(battle, windUp);
     ASSERT_EQ(named(battle, "kameBoss").size(), 1u);
     battle.frames();
     game::enemyControl& stats = *boss.object().get<game::enemyControl>();
