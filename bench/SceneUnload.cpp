@@ -22,6 +22,7 @@ void buildCrowd(Runtime& runtime, int n) {
         if (i % 10 == 0) group = &runtime.createObject("group");
         SceneObject& o = runtime.createObject("member", i % 2 == 0 ? group : nullptr);
         o.add<Waiter>();
+        o.transform().localPosition = {static_cast<float>(i % 100), static_cast<float>(i / 100), 0};
         if (i % 2 == 0) o.add<CircleCollider>().radius = 0.2f;
     }
 }
@@ -35,9 +36,12 @@ void BM_UnloadScene(benchmark::State& state) {
     runtime.registerScene("empty", [] {});
     for (auto _ : state) {
         state.PauseTiming();
+        runtime.clock().timeScale = 1;
         runtime.startScene("crowd");
         runtime.frame(1.0 / 60);
         runtime.loadScene("empty");
+        // The measured frame is the unload alone: at time scale 0 there is no physics step before it.
+        runtime.clock().timeScale = 0;
         state.ResumeTiming();
         runtime.frame(1.0 / 60);
     }

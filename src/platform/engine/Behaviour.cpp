@@ -9,14 +9,47 @@ void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     SceneObject& o = object();
-    if (!o.live_ || !o.activeInHierarchy()) return;
+    if (!o.live() || !o.activeInHierarchy()) return;
     if (enabled)
-        o.runtime().enableBehaviour(*this);
+        o.runtime().lifecycle().enable(*this);
     else
-        o.runtime().disableBehaviour(*this);
+        o.runtime().lifecycle().disable(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && object().live_ && object().activeInHierarchy(); }
+bool Behaviour::wake() {
+    if (lifecycle_ != Lifecycle::New) return false;
+    lifecycle_ = Lifecycle::Awake;
+    return true;
+}
+
+bool Behaviour::turnOn() {
+    if (lifecycle_ == Lifecycle::Awake)
+        lifecycle_ = Lifecycle::Enabled;
+    else if (lifecycle_ == Lifecycle::Disabled)
+        lifecycle_ = Lifecycle::Running;
+    else
+        return false;
+    return true;
+}
+
+bool Behaviour::turnOff() {
+    if (lifecycle_ == Lifecycle::Enabled)
+        lifecycle_ = Lifecycle::Awake;
+    else if (lifecycle_ == Lifecycle::Running)
+        lifecycle_ = Lifecycle::Disabled;
+    else
+        return false;
+    return true;
+}
+
+bool Behaviour::beginRunning() {
+    // Disabled again before its start, or queued twice: it starts when it is next enabled.
+    if (lifecycle_ != Lifecycle::Enabled) return false;
+    lifecycle_ = Lifecycle::Running;
+    return true;
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && object().live() && object().activeInHierarchy(); }
 
 void Behaviour::startSequence(Sequence sequence) { object().runtime().startSequence(*this, std::move(sequence)); }
 

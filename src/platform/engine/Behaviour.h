@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Sequence.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -46,13 +47,29 @@ public:
     void invoke(std::function<void()> fn, float seconds);
     void cancelInvokes();
 
+    // Where the behaviour is in its life, as the runtime drives it. `enabled()` is the scene's wish; the
+    // lifecycle says which hooks have run on it.
+    enum class Lifecycle : std::uint8_t {
+        New,       // awake has not run
+        Awake,     // awake ran; not enabled yet, never started
+        Enabled,   // onEnable ran; start comes before its first update
+        Running,   // start ran, and it is enabled: it updates
+        Disabled,  // start ran once; onDisable ran since
+    };
+    Lifecycle lifecycle() const { return lifecycle_; }
+    // onEnable ran and onDisable has not: trigger calls reach it.
+    bool hooksEnabled() const { return lifecycle_ == Lifecycle::Enabled || lifecycle_ == Lifecycle::Running; }
+
 private:
-    friend class Runtime;
+    friend class BehaviourLifecycle;
+    // The steps of the lifecycle; each says whether its hook is due now.
+    bool wake();
+    bool turnOn();
+    bool turnOff();
+    bool beginRunning();
+
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enabledCalled_ = false;   // onEnable ran and onDisable has not
-    bool startQueued_ = false;
+    Lifecycle lifecycle_ = Lifecycle::New;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
 
 private:
     friend class SceneObject;
-    friend class Runtime;
+    friend class ObjectRegistry;
     SceneObject* owner_ = nullptr;
 };
 

@@ -20,7 +20,7 @@ class SceneObject;
 class Collider : public Component {
 public:
     Collider() = default;
-    Collider(const Collider& other) : Component(other), offset(other.offset) {}
+    Collider(const Collider& other) : Component(other), offset(other.offset), enabled(other.enabled) {}
     ~Collider() override;
 
     Vec2 offset{0, 0};

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "platform/engine/BehaviourLifecycle.h"
+#include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/ObjectRegistry.h"
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ResourceStore.h"
+#include "platform/engine/Scheduler.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Sequence.h"
 #include "platform/engine/Tweens.h"
@@ -25,16 +29,6 @@ class AudioDevice;
 class Behaviour;
 class PreferenceStore;
 namespace ads { class AdNetworks; }
-
-struct Clock {
-    double time = 0;              // game seconds since start
-    double unscaledTime = 0;      // real seconds since start
-    float deltaTime = 0;          // this frame's game seconds: frame time (capped) × timeScale
-    float unscaledDeltaTime = 0;  // this frame's real seconds (capped)
-    float smoothDeltaTime = 0;    // deltaTime smoothed over recent frames
-    float timeScale = 1;
-    std::uint64_t frameCount = 0;
-};
 
 struct RuntimeOptions {
     PreferenceStore* store = nullptr;       // null: an in-memory store owned by the runtime
@@ -100,15 +94,12 @@ public:
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     template <class T>
     T* findObjectOfType() const {
-        for (const auto& o : objects_)
-            if (!o->template_ && o->activeInHierarchy())
-                if (T* found = o->get<T>()) return found;
-        return nullptr;
+        return objects_.findObjectOfType<T>();
     }
     // Every live, non-template object in creation order (parents before their children).
-    std::vector<SceneObject*> sceneObjects() const;
+    std::vector<SceneObject*> sceneObjects() const { return objects_.sceneObjects(); }
     std::size_t objectCount() const { return objects_.size(); }
-    bool isAlive(ObjectHandle handle) const;
+    bool isAlive(ObjectHandle handle) const { return objects_.isAlive(handle); }
 
     // Services
     Clock& clock() { return clock_; }
@@ -124,70 +115,32 @@ public:
     ResourceStore& resources() { return resources_; }
 
     // Used by Behaviour and SceneObject.
-    void startSequence(Behaviour& owner, Sequence sequence);
-    void stopSequences(const Behaviour& owner);
-    std::size_t sequenceCount() const { return sequences_.size(); }
-    void invoke(Behaviour& owner, std::function<void()> fn, float seconds);
-    void cancelInvokes(const Behaviour& owner);
+    void startSequence(Behaviour& owner, Sequence sequence) { scheduler_.startSequence(owner, std::move(sequence)); }
+    void stopSequences(const Behaviour& owner) { scheduler_.stopSequences(owner); }
+    std::size_t sequenceCount() const { return scheduler_.sequenceCount(); }
+    void invoke(Behaviour& owner, std::function<void()> fn, float seconds) {
+        scheduler_.invoke(owner, std::move(fn), seconds);
+    }
+    void cancelInvokes(const Behaviour& owner) { scheduler_.cancelInvokes(owner); }
     void suspendCurrentSequence(WaitKind kind, double seconds, std::function<bool()> condition,
-                                std::coroutine_handle<> handle);
+                                std::coroutine_handle<> handle) {
+        scheduler_.suspendCurrentSequence(kind, seconds, std::move(condition), handle);
+    }
 
 private:
     friend class SceneObject;
     friend class Behaviour;
     friend class Transform;
 
-    struct Slot {
-        SceneObject* object = nullptr;
-        std::uint64_t serial = 0;
-    };
-    struct SequenceEntry {
-        Ref<SceneObject> owner;
-        const Behaviour* behaviour;
-        Sequence top;
-        std::coroutine_handle<> resumePoint;
-        WaitKind kind = WaitKind::NextFrame;
-        double until = 0;
-        std::function<bool()> condition;
-        std::uint64_t frameStarted = 0;
-        bool cancelled = false;
-        bool running = false;
-    };
-    struct ScheduledCall {
-        Ref<SceneObject> owner;
-        const Behaviour* behaviour;
-        std::function<void()> fn;
-        double at;
-        std::uint64_t frameStarted;
-    };
-    struct TimedDestroy {
-        Ref<SceneObject> target;
-        double at;
-    };
-
-    SceneObject& newObject(std::string name, SceneObject* parent, bool asTemplate);
     void attachComponent(SceneObject& object, Component& component);
-    void activate(SceneObject& object);          // awake/onEnable for an object made live
-    void onBecameActive(SceneObject& object);    // subtree became active in hierarchy
-    void onBecameInactive(SceneObject& object);  // subtree stopped being active in hierarchy
     void reparented(SceneObject& object, bool wasActive);
-    static bool persistentRoot(const SceneObject& object);
-    void enableBehaviour(Behaviour& behaviour);
-    void disableBehaviour(Behaviour& behaviour);
-    void markDestroying(SceneObject& object);
+    BehaviourLifecycle& lifecycle() { return lifecycle_; }
     void destroyQueued();
     void runInput();
-    void runStarts();
     void runPhysics();
     void runUpdates();
-    void runSequences();
-    void runScheduledCalls();
-    void runDestruction();
     void runSceneLoad();
-    void resume(SequenceEntry& entry);
     void buildScene(const std::string& name);
-    template <class Fn>
-    void guarded(const Behaviour& behaviour, const char* hook, Fn&& fn);
 
     Clock clock_;
     Log log_;
@@ -199,26 +152,16 @@ private:
     PhysicsWorld physics_;
     Tweens tweens_;
     ResourceStore resources_;
+    ObjectRegistry objects_;
+    Scheduler scheduler_{clock_};
+    BehaviourLifecycle lifecycle_{scheduler_};
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
-    std::vector<Behaviour*> behaviours_;
-    std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> rigidbodies_;
-    std::vector<Behaviour*> pendingStart_;
     std::vector<ObjectHandle> destroyQueue_;
-    std::vector<TimedDestroy> timedDestroys_;
-    std::vector<std::unique_ptr<SequenceEntry>> sequences_;
-    SequenceEntry* runningSequence_ = nullptr;
-    std::vector<ScheduledCall> scheduled_;
     std::vector<std::function<void()>> input_;
     std::map<std::string, std::function<void()>, std::less<>> scenes_;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
-    int nextInstanceId_ = 1;
     bool building_ = false;
-    bool destroyingNow_ = false;
     Runtime* previous_;
 };
 

@@ -24,8 +24,8 @@ void SceneObject::setActive(bool active) {
     active_ = active;
     if (!live_ || template_) return;
     const bool now = activeInHierarchy();
-    if (was && !now) runtime_->onBecameInactive(*this);
-    if (!was && now) runtime_->onBecameActive(*this);
+    if (was && !now) runtime_->lifecycle().becameInactive(*this);
+    if (!was && now) runtime_->lifecycle().becameActive(*this);
 }
 
 SceneObject* SceneObject::child(std::string_view path) const {

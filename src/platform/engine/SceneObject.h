@@ -38,6 +38,8 @@ public:
     ObjectHandle handle() const { return handle_; }
     Ref<SceneObject> ref() { return Ref<SceneObject>(*this); }
     bool isTemplate() const { return template_; }
+    // Awake has run on it, or will as soon as it is active; false while its scene is still being built.
+    bool live() const { return live_; }
     // True from the moment destroy() is called on it (or an ancestor) until it is gone at the end of the frame.
     bool destroying() const { return destroying_; }
     Runtime& runtime() const { return *runtime_; }
@@ -72,6 +74,15 @@ public:
         return nullptr;
     }
 
+    // Every component of type T on this object, in the order they were added.
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+        return out;
+    }
+
     template <class T>
     std::vector<T*> getAllInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
@@ -86,7 +97,8 @@ public:
 
 private:
     friend class Runtime;
-    friend class Behaviour;
+    friend class ObjectRegistry;
+    friend class BehaviourLifecycle;
     friend class PhysicsWorld;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 

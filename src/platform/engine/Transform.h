@@ -35,6 +35,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class ObjectRegistry;
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
