@@ -1,8 +1,8 @@
 #include "state/GameData.h"
 
+#include "platform/engine/AssetFolder.h"
 #include "state/DocumentChecks.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -74,11 +74,7 @@ std::string sceneProgressProblem(const ListDataPlanet& progress, const ListLoadS
 
 }  // namespace
 
-std::filesystem::path GameData::dataDir() {
-    if (const char* assets = std::getenv("LANESTRIKE_ASSETS"); assets && *assets)
-        return std::filesystem::path(assets) / "data";
-    return std::filesystem::path(LANESTRIKE_ASSETS_DIR) / "data";
-}
+std::filesystem::path GameData::dataDir() { return engine::assetFolder("data"); }
 
 GameData::LoadResult GameData::load(const std::filesystem::path& dir) {
     LoadResult result;

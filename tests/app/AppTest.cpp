@@ -182,6 +182,22 @@ TEST(AppRun, AMalformedDataFileStopsTheStartNamingTheFile) {
     EXPECT_NE(r.err.find("parse error"), std::string::npos) << r.err;
 }
 
+// A modded copy of the art with a picture taken away: the game says which file and plays on.
+TEST(AppRun, AMissingPictureIsReportedByItsFileAndTheGameRuns) {
+    const auto folder = freshFolder("nopicture");
+    std::filesystem::copy(LANESTRIKE_ASSETS_DIR, folder / "assets", std::filesystem::copy_options::recursive);
+    const auto gone = folder / "assets" / "art" / "ui" / "logo.svg";
+    ASSERT_TRUE(std::filesystem::remove(gone));
+    const ScopedEnvironment assets("LANESTRIKE_ASSETS", (folder / "assets").c_str());
+    AppOptions o = headless(folder / "data");
+    o.frames = 3;
+    testing::internal::CaptureStderr();
+    const Finished r = run(o);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.code, App::done) << r.err;
+    EXPECT_NE(log.find("cannot read " + gone.string()), std::string::npos) << log;
+}
+
 TEST(AppRun, ABadAdSettingIsReportedOnce) {
     const auto folder = freshFolder("badad");
     const ScopedEnvironment failures("LANESTRIKE_AD_FAILURE_RATE", "2");

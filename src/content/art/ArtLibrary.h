@@ -1,9 +1,8 @@
 #pragma once
 
-#include "content/art/HeroArt.h"
-#include "content/art/WorldArt.h"
 #include "platform/engine/Sprite.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,10 +12,12 @@
 
 namespace content {
 
-// Every picture of the game, generated as SVG when the library is built (no rasterising here: the desktop
-// shell does that at the size the screen needs). Pictures are found by name; a name that is not in the
-// library gives a loud stand-in (a magenta checker with a cross, itself named "missing") and is reported
-// once.
+// Every picture of the game, read once from the art folder: each is an SVG file, <name>.svg, listed with the
+// size it covers in the folder's sizes.txt (see ArtIndex.h). No rasterising here: the desktop shell does that
+// at the size the screen needs. Pictures are found by name; a name that is not in the library gives a loud
+// stand-in (a magenta checker with a cross, itself named "missing") and is reported once. A listed picture
+// whose file cannot be read is reported, naming the file, when the library is read, and shows the stand-in at
+// its listed size, so everything around it keeps its place.
 //
 // Names are paths, most general part first. <hero> 0..9; <form> 0 normal, 1 champion, 2 super; <planet>
 // 0..5; <stage> 0..7. Sizes are world units for battle pictures (the view is 10 units tall) and 1920×1080
@@ -85,17 +86,22 @@ class ArtLibrary {
 public:
     using Reporter = std::function<void(std::string_view message)>;
 
-    // The reporter hears about unknown names; without one they go to stderr.
+    static constexpr int kHeroes = 10;
+    static constexpr int kPlanets = 6;
+    static constexpr int kStages = 8;
+
+    // The reporter hears about unknown names and unreadable files; without one they go to stderr.
     explicit ArtLibrary(Reporter report = {});
+    // The pictures of another art folder.
+    ArtLibrary(const std::filesystem::path& folder, Reporter report);
+
+    // The game's art folder: assets/art, or the one under $LANESTRIKE_ASSETS.
+    static std::filesystem::path folder();
 
     engine::Sprite sprite(std::string_view name) const;
     bool contains(std::string_view name) const;
-    // Every name, in the order the pictures were made.
+    // "missing" first, then every listed name in the order of the list.
     const std::vector<std::string>& names() const { return names_; }
-
-    static constexpr int kHeroes = HeroArt::kHeroes;
-    static constexpr int kPlanets = WorldArt::kPlanets;
-    static constexpr int kStages = WorldArt::kStages;
 
 private:
     std::vector<std::string> names_;

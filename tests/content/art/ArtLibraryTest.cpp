@@ -1,5 +1,7 @@
 #include "content/art/ArtLibrary.h"
 
+#include "content/art/ArtIndex.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -58,9 +62,20 @@ double difference(const Picture& a, const Picture& b) {
     return sum / static_cast<double>(a.rgba.size());
 }
 
+// The shipped art, read once; whatever it reports is a fault of the files.
+std::vector<std::string>& heardWhileReading() {
+    static std::vector<std::string> heard;
+    return heard;
+}
+
 const content::ArtLibrary& library() {
-    static const content::ArtLibrary art;
+    static const content::ArtLibrary art([](std::string_view message) { heardWhileReading().emplace_back(message); });
     return art;
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
 
 // A name from a pattern: <a> and <b> stand for two numbers.
@@ -88,12 +103,17 @@ std::vector<std::string> unitlessGradientCoordinates(const std::string& svg) {
 
 }  // namespace
 
-// Each picture must come out of the desktop's rasteriser with its declared shape and something drawn.
+// Each picture is read from its own file, and comes out of the desktop's rasteriser with its declared shape
+// and something drawn.
 TEST(ArtLibrary, EveryPictureRasterisesToItsShape) {
+    ASSERT_GT(library().names().size(), 1u);
+    EXPECT_EQ(heardWhileReading(), std::vector<std::string>{});
     for (const std::string& name : library().names()) {
         SCOPED_TRACE(name);
         const engine::Sprite sprite = library().sprite(name);
         ASSERT_EQ(sprite.name(), name);
+        if (name != "missing")
+            EXPECT_TRUE(std::filesystem::is_regular_file(content::ArtLibrary::folder() / (name + ".svg")));
         ASSERT_GT(sprite.size().x, 0);
         ASSERT_GT(sprite.size().y, 0);
         const Picture p = rasterise(sprite, 160);
@@ -132,6 +152,71 @@ TEST(ArtLibrary, UnknownNamesGiveTheStandInAndAreReportedOnce) {
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_NE(heard[0].find("\"hero/10/0/full\""), std::string::npos);
     EXPECT_GT(rasterise(standIn, 64).coverage(), 0.99);
+}
+
+// A listed picture that cannot be read keeps its size and shows the stand-in; a bad line of the list is left
+// out; either is reported naming the file or the line, and the rest of the art is read as usual.
+TEST(ArtLibrary, UnreadablePicturesAreReportedAndStandInAtTheirSize) {
+    const auto folder = std::filesystem::temp_directory_path() / "lanestrike-art-tests" / "faults";
+    std::filesystem::remove_all(folder);
+    const std::string good = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="4"/></svg>)";
+    writeFile(folder / "ui/good.svg", good);
+    writeFile(folder / "ui/text.svg", "a note, not a picture");
+    std::filesystem::create_directories(folder / "ui/folder.svg");
+    writeFile(folder / "sizes.txt", "# a comment\n"
+                                    "ui/good 2 1\n"
+                                    "ui/gone 3 4\n"
+                                    "ui/text 1 1\n"
+                                    "ui/folder 1 1\n"
+                                    "../outside 1 1\n"
+                                    "ui/flat 1 0\n"
+                                    "ui/short 1\n"
+                                    "ui/good 5 5\n");
+    std::vector<std::string> heard;
+    const content::ArtLibrary art(folder, [&heard](std::string_view message) { heard.emplace_back(message); });
+
+    EXPECT_EQ(art.sprite("ui/good").art()->svg, good);
+    EXPECT_EQ(art.sprite("ui/good").size(), (engine::Vec2{2, 1}));
+    const engine::Sprite gone = art.sprite("ui/gone");
+    EXPECT_EQ(gone.name(), "ui/gone");
+    EXPECT_EQ(gone.size(), (engine::Vec2{3, 4}));
+    EXPECT_EQ(gone.art()->svg, art.sprite("missing").art()->svg);
+    EXPECT_EQ(art.sprite("ui/text").art()->svg, art.sprite("missing").art()->svg);
+    EXPECT_EQ(art.names(), (std::vector<std::string>{"missing", "ui/good", "ui/gone", "ui/text", "ui/folder"}));
+
+    const auto told = [&heard](const std::string& part) {
+        return std::count_if(heard.begin(), heard.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(told((folder / "ui/gone.svg").string()), 1);
+    EXPECT_EQ(told((folder / "ui/text.svg").string() + " is not an SVG picture"), 1);
+    EXPECT_EQ(told((folder / "ui/folder.svg").string()), 1);
+    for (const char* line : {"line 6", "line 7", "line 8", "line 9"}) EXPECT_EQ(told(line), 1) << line;
+    EXPECT_EQ(heard.size(), 7u);
+    for (const std::string& message : heard) EXPECT_TRUE(message.starts_with("art: ")) << message;
+}
+
+TEST(ArtLibrary, WithoutItsListEveryPictureIsTheStandIn) {
+    const auto folder = std::filesystem::temp_directory_path() / "lanestrike-art-tests" / "nolist";
+    std::filesystem::remove_all(folder);
+    std::vector<std::string> heard;
+    const content::ArtLibrary art(folder, [&heard](std::string_view message) { heard.emplace_back(message); });
+    EXPECT_EQ(art.names(), std::vector<std::string>{"missing"});
+    EXPECT_EQ(art.sprite("hero/0/0/full"), art.sprite("missing"));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NE(heard[0].find((folder / "sizes.txt").string()), std::string::npos) << heard[0];
+}
+
+// The list reads back exactly what it was written with, sizes to the last bit.
+TEST(ArtIndex, ReadsBackWhatItWrites) {
+    const std::vector<content::ArtIndex::Entry> entries{
+        {"planet/0/backdrop/3", {17.78f, 10}}, {"hero/9/2/attack", {1.2f, 1.6f}}, {"fx/x", {1e-3f, 3.3333333f}}};
+    const content::ArtIndex::Parsed parsed = content::ArtIndex::parse(content::ArtIndex::format(entries));
+    EXPECT_EQ(parsed.problems, std::vector<std::string>{});
+    ASSERT_EQ(parsed.entries.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(parsed.entries[i].name, entries[i].name);
+        EXPECT_EQ(parsed.entries[i].size, entries[i].size);
+    }
 }
 
 // The names the game's catalogues index, hero by hero, planet by planet, stage by stage.
