@@ -12,6 +12,9 @@ namespace {
 
 constexpr int minSide = 64;
 constexpr int maxSide = 16384;
+// A screenshot holds the whole frame in memory several times over: 4096x4096 takes about 200 MB, 16384x16384
+// took 3 GB.
+constexpr std::int64_t maxPixels = 4096 * 4096;
 
 class Parser {
 public:
@@ -62,7 +65,8 @@ private:
             options_.dataDir = std::filesystem::path(text);
         } else if (arg == "--frames") {
             const auto n = wholeNumber<std::uint64_t>(text);
-            if (!n) return bad(text, "expected a whole number of frames, 0 or more");
+            if (!n || *n > longestRunFrames)
+                return bad(text, "expected a whole number of frames from 0 to " + std::to_string(longestRunFrames));
             options_.frames = *n;
         } else if (arg == "--seconds") {
             const auto s = realNumber(text);
@@ -94,6 +98,8 @@ private:
         const auto w = wholeNumber<int>(text.substr(0, x));
         const auto h = wholeNumber<int>(text.substr(x + 1));
         if (!w || !h || *w < minSide || *h < minSide || *w > maxSide || *h > maxSide) return bad(text, expected);
+        if (static_cast<std::int64_t>(*w) * *h > maxPixels)
+            return bad(text, "expected at most " + std::to_string(maxPixels) + " pixels in all (4096x4096 or the same area)");
         options_.width = *w;
         options_.height = *h;
     }
@@ -147,7 +153,8 @@ std::string CommandLine::usage() {
            "  --script FILE         drive the game with the commands in FILE (see README)\n"
            "  --screenshot FILE.png write a picture of the last frame when the run ends\n"
            "  --autoplay            let the built-in player press the battle's buttons\n"
-           "  --size WxH            window size in pixels (default 1280x720)\n"
+           "  --size WxH            window size in pixels (default 1280x720), each side 64 to 16384,\n"
+           "                        at most 4096x4096 pixels in all\n"
            "  --dump-prefs          print every saved key and value as one JSON object, then exit;\n"
            "                        after the run when --frames, --seconds or --script is given\n"
            "  -h, --help            print this help\n"

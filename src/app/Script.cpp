@@ -29,7 +29,7 @@ constexpr Word words[] = {
     {"click", ScriptCommand::Kind::Click, "a button's object name"},
     {"key", ScriptCommand::Kind::Key, "a key name"},
     {"wait", ScriptCommand::Kind::Wait, "a number of seconds from 0 to 10000000"},
-    {"frames", ScriptCommand::Kind::Frames, "a whole number of frames, 0 or more"},
+    {"frames", ScriptCommand::Kind::Frames, "a whole number of frames from 0 to 600000000"},
     {"scene", ScriptCommand::Kind::Scene, "a scene name"},
     {"screenshot", ScriptCommand::Kind::Screenshot, "a file name ending in .png"},
     {"quit", ScriptCommand::Kind::Quit, nullptr},
@@ -61,7 +61,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
         }
         case ScriptCommand::Kind::Frames: {
             const auto count = wholeNumber<std::uint64_t>(argument);
-            if (!count) return bad;
+            if (!count || *count > longestRunFrames) return bad;
             command.count = *count;
             break;
         }

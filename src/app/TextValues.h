@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace app {
 // The longest stretch of game time a run or a wait may ask for: over three months, far beyond any use, and
 // small enough that its count of frames stays exact.
 constexpr double longestRunSeconds = 1e7;
+// The same stretch in frames of 1/60 s, for --frames and the script's frames.
+constexpr std::uint64_t longestRunFrames = 600'000'000;
 
 template <class Number>
 std::optional<Number> wholeNumber(std::string_view text) {

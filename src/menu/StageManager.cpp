@@ -14,6 +14,7 @@
 #include "state/SpriteManager.h"
 #include "state/StageButton.h"
 #include "state/StageController.h"
+#include "state/StoredDocument.h"
 
 #include <string>
 
@@ -63,6 +64,11 @@ void StageManager::Reset() {
     if (isFirst != 0) {
         characters->UpdateDataPlayerFrom(characters->listChar);
     } else {
+        // The marker says first launch (missing, 0, or unreadable) but documents may be stored already: a
+        // played game is kept aside before the seeding writes over it.
+        const std::string why = "first launch (\"" + std::string(KEY::KEY_ISFIRST) + "\" reads 0)";
+        for (const std::string_view key : {KEY::KEY_PLAYER, KEY::KEY_CHAR, KEY::KEY_BOSS})
+            StoredDocument::keepBeforeReplacing(key, why);
         stages->numDauDo = StageController::seededBeans;
         stages->numDauXanh = StageController::seededBeans;
         stages->SaveDauData();

@@ -94,7 +94,8 @@ void CharacterData::SaveDataBaseBoss() { DataText = StoredDocument::save(KEY::KE
 std::string CharacterData::storedRosterProblem(const ListChar& stored) const {
     if (std::string problem = DocumentChecks::roster(stored); !problem.empty()) return problem;
     // Every per-hero list of the game is as long as the scene's roster.
-    if (stored.charList.size() > sceneRoster_.charList.size())
+    // A shorter one would be saved back with the missing heroes gone for good.
+    if (stored.charList.size() != sceneRoster_.charList.size())
         return "charList has " + std::to_string(stored.charList.size()) + " heroes; the game has " +
                std::to_string(sceneRoster_.charList.size());
     return {};
@@ -102,7 +103,8 @@ std::string CharacterData::storedRosterProblem(const ListChar& stored) const {
 
 void CharacterData::ReadDataBase() {
     auto stored = StoredDocument::load<ListChar>(KEY::KEY_CHAR, DataText, sceneRosterName,
-                                                 [this](const ListChar& r) { return storedRosterProblem(r); });
+                                                 [this](const ListChar& r) { return storedRosterProblem(r); },
+                                                 StoredDocument::Members::Every);
     listChar = stored ? std::move(*stored) : deepCopy(sceneRoster_);
 }
 
@@ -116,7 +118,8 @@ void CharacterData::ReadDataBaseBoss() {
 void CharacterData::UpdateDataPlayerFrom(const ListChar& /*list1*/) {
     std::string text;
     auto read = StoredDocument::load<ListChar>(KEY::KEY_CHAR, text, "nothing merged",
-                                               [this](const ListChar& r) { return storedRosterProblem(r); });
+                                               [this](const ListChar& r) { return storedRosterProblem(r); },
+                                               StoredDocument::Members::Every);
     if (!read) return;
     ListChar& stored = *read;
     const ListChar& tuning = listChar;

@@ -1,5 +1,7 @@
 #include "state/DocumentChecks.h"
 
+#include "platform/engine/Format.h"
+
 namespace game {
 
 namespace {
@@ -15,6 +17,25 @@ std::string idProblem(const std::string& where, int id, std::size_t position) {
     return where + ".id is " + std::to_string(id) + "; ids must equal list positions";
 }
 
+// Characters, not bytes, of UTF-8 text.
+std::size_t characters(const std::string& text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string tooLong(const std::string& where, const std::string& text, std::size_t most) {
+    const std::size_t n = characters(text);
+    if (n <= most) return {};
+    return where + " has " + std::to_string(n) + " characters; at most " + std::to_string(most) + " are shown";
+}
+
+// A price below 0 would pay the player for the purchase; NaN compares false and is refused too.
+std::string badPrice(const std::string& where, float price) {
+    if (price >= 0) return {};
+    return where + " is " + engine::formatReal(price) + "; a price is 0 or more";
+}
+
 }  // namespace
 
 std::string DocumentChecks::roster(const ListChar& roster) {
@@ -26,6 +47,19 @@ std::string DocumentChecks::roster(const ListChar& roster) {
         const std::size_t skills = hero.listSkill.size();
         if (skills < 3 || skills > 4)
             return where + ".listSkill has " + count(skills, "skill", "skills") + "; a hero has 3 or 4";
+        for (const std::string& problem :
+             {tooLong(where + ".name", hero.name, maxNameLength), tooLong(where + ".info", hero.info, maxInfoLength),
+              badPrice(where + ".price", hero.price), badPrice(where + ".coinHealUp", hero.coinHealUp),
+              badPrice(where + ".coinManaUp", hero.coinManaUp)})
+            if (!problem.empty()) return problem;
+        for (std::size_t k = 0; k < skills; ++k) {
+            const Skill& skill = hero.listSkill[k];
+            const std::string skillWhere = where + "." + at("listSkill", k);
+            if (std::string problem = tooLong(skillWhere + ".name", skill.name, maxNameLength); !problem.empty())
+                return problem;
+            if (std::string problem = badPrice(skillWhere + ".coinUpgrade", skill.coinUpgrade); !problem.empty())
+                return problem;
+        }
     }
     return {};
 }

@@ -12,7 +12,12 @@ namespace game {
 // the document's own member names, or with an empty text when the document is fine.
 class DocumentChecks {
 public:
-    // At least one hero; ids equal positions; 3 or 4 skills each.
+    // Texts shown on screen, in characters: far above anything the game writes, and small enough to draw.
+    static constexpr std::size_t maxNameLength = 256;    // a hero's or a skill's name
+    static constexpr std::size_t maxInfoLength = 2000;   // a hero's info text
+
+    // At least one hero; ids equal positions; 3 or 4 skills each; names and info texts within their
+    // lengths; every price (unlock, health, mana, skill upgrade) 0 or more.
     static std::string roster(const ListChar& roster);
     // One boss per planet, each with its three attacks.
     static std::string bosses(const ListBoss& bosses, std::size_t planetCount);

@@ -14,6 +14,14 @@ void StoredDocument::store(std::string_view key, const std::string& text) {
 
 std::string StoredDocument::fetch(std::string_view key) { return Preferences::readString(key); }
 
+void StoredDocument::keepBeforeReplacing(std::string_view key, std::string_view why) {
+    const std::string text = Preferences::readString(key);
+    if (text.empty()) return;
+    const engine::KeptAside kept = engine::KeptAside::keep(engine::Runtime::current().prefs(), key, text);
+    engine::logWarning(std::string(why) + ": stored document \"" + std::string(key) + "\" is replaced by the scene's; " +
+                       kept.said());
+}
+
 void StoredDocument::reportEmpty(std::string_view key, std::string_view fallback) {
     engine::logError("stored document \"" + std::string(key) + "\" is empty; the game goes on with " +
                      std::string(fallback));

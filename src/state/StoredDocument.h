@@ -17,6 +17,10 @@ public:
     template <class Root>
     using Check = std::function<std::string(const Root&)>;
 
+    // Whether a record may lack members (they keep their defaults) or must have every one, as the game
+    // writes it, where a default would quietly change the game (a hero without "isLocked" would be unlocked).
+    enum class Members { MayLack, Every };
+
     // Stores the record's text under key and returns the text.
     template <class Root>
     static std::string save(std::string_view key, const Root& root) {
@@ -31,13 +35,14 @@ public:
     // result is empty. Nothing is thrown.
     template <class Root>
     static std::optional<Root> load(std::string_view key, std::string& text, std::string_view fallback,
-                                    const Check<Root>& check = {}) {
+                                    const Check<Root>& check = {}, Members members = Members::MayLack) {
         text = fetch(key);
         if (text.empty()) {
             reportEmpty(key, fallback);
             return std::nullopt;
         }
-        engine::json::ReadResult<Root> read = engine::json::read<Root>(text);
+        engine::json::ReadResult<Root> read =
+            members == Members::Every ? engine::json::readComplete<Root>(text) : engine::json::read<Root>(text);
         std::string problem = read.value ? (check ? check(*read.value) : std::string()) : read.error;
         if (!problem.empty()) {
             setAside(key, text, problem, fallback);
@@ -45,6 +50,10 @@ public:
         }
         return std::move(read.value);
     }
+
+    // Before a write replaces the document under key with the scene's (the first-launch seeding): a document
+    // already there is kept aside, as an unreadable one is, and a log line says why.
+    static void keepBeforeReplacing(std::string_view key, std::string_view why);
 
 private:
     static void store(std::string_view key, const std::string& text);

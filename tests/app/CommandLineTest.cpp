@@ -34,6 +34,8 @@ TEST(CommandLine, GoodOptionsSetWhatTheyName) {
         {{"--headless", "--seconds", "0.01"}, [](const AppOptions& o) { EXPECT_EQ(o.frames, 1u) << "rounded up"; }},
         {{"--headless", "--seconds", "2"}, [](const AppOptions& o) { EXPECT_EQ(o.frames, 120u); }},
         {{"--seed", "4294967295"}, [](const AppOptions& o) { EXPECT_EQ(o.seed, 4294967295u); }},
+        {{"--size", "16384x1024"}, [](const AppOptions& o) { EXPECT_EQ(o.width, 16384); }},
+        {{"--headless", "--frames", "600000000"}, [](const AppOptions& o) { EXPECT_EQ(o.frames, 600000000u); }},
         {{"--size", "1920x1080"}, [](const AppOptions& o) {
              EXPECT_EQ(o.width, 1920);
              EXPECT_EQ(o.height, 1080);
@@ -88,6 +90,10 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
         {{"--size", "1280"}, {"--size", "\"1280\""}},
         {{"--size", "1280x"}, {"--size", "\"1280x\""}},
         {{"--size", "99999x720"}, {"--size", "\"99999x720\""}},
+        {{"--size", "16384x16384"}, {"--size", "\"16384x16384\"", "pixels in all"}},
+        {{"--size", "8192x2049"}, {"--size", "pixels in all"}},
+        {{"--frames", "600000001"}, {"--frames", "\"600000001\"", "600000000"}},
+        {{"--frames", "18446744073709551615"}, {"--frames", "600000000"}},
         {{"--data-dir", ""}, {"--data-dir", "\"\""}},
         {{"--frames", "5", "--screenshot", "shot.jpg"}, {"--screenshot", "\"shot.jpg\"", ".png"}},
         {{"--screenshot", "shot.png"}, {"--screenshot", "\"shot.png\"", "--frames"}},

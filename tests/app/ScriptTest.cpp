@@ -60,6 +60,7 @@ TEST(ScriptParsing, MistakesAreReportedWithTheirLine) {
                          Case{"wait 1e300", 1, "wait \"1e300\""},
                          Case{"frames 2.5", 1, "frames \"2.5\""},
                          Case{"frames -3", 1, "frames \"-3\""},
+                         Case{"frames 600000001", 1, "from 0 to 600000000"},
                          Case{"# ok\nframes 1\nscene", 3, "scene needs"},
                          Case{"screenshot shot.bmp", 1, ".png"},
                          Case{"screenshot", 1, "screenshot needs"},

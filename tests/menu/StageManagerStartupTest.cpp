@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -83,6 +84,38 @@ TEST(MenuStartUp, LaterLaunchReadsTheStoredStateAndWritesNothing) {
     EXPECT_FALSE(characters.listChar.charList[1]->isLocked);
     EXPECT_EQ(characters.listChar.charList[0]->health, MenuFixture::content()->data.roster.charList[0]->health + 50);
     EXPECT_EQ(engine::json::write(StageController::Instance()->listDataPlanet), progress);
+}
+
+// A first-launch marker that reads as 0 over a played game (0 itself, a text, a real) still seeds the store,
+// but every document it writes over is kept aside first, and the log says so.
+TEST(MenuStartUp, ABadFirstLaunchMarkerKeepsThePlayedGameAside) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::PreferenceStore&)> mark;
+    };
+    for (const Case& c : {Case{"0", [](engine::PreferenceStore& s) { s.setInt("IsFirt", 0); }},
+                          Case{"a text", [](engine::PreferenceStore& s) { s.setString("IsFirt", "1"); }},
+                          Case{"a real", [](engine::PreferenceStore& s) { s.setFloat("IsFirt", 1.0f); }}}) {
+        SCOPED_TRACE(c.what);
+        engine::MemoryPreferenceStore store;
+        {
+            MenuFixture first(&store);
+            CharacterData::Instance()->listChar.charList[1]->isLocked = false;
+            CharacterData::Instance()->SaveDataBase();
+            StageController::Instance()->UnlockNextStageOnList(0, 0);
+        }
+        const std::string roster = store.getString("Key_Char"), progress = store.getString("Key_Player");
+        const std::string bosses = store.getString("Key_Boss");
+        c.mark(store);
+
+        MenuFixture later(&store);
+        EXPECT_EQ(store.getInt("IsFirt", -1), 1);
+        EXPECT_TRUE(CharacterData::Instance()->listChar.charList[1]->isLocked) << "the first-launch rule holds";
+        EXPECT_EQ(store.getString("Key_Char.unreadable"), roster);
+        EXPECT_EQ(store.getString("Key_Player.unreadable"), progress);
+        EXPECT_EQ(store.getString("Key_Boss.unreadable"), bosses);
+        EXPECT_TRUE(later.runtime.log().contains("stored document \"Key_Char\" is replaced by the scene's"));
+    }
 }
 
 TEST(MenuStartUp, NewRosterVersionIsMergedBeforeTheRosterIsRead) {

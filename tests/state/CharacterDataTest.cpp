@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using namespace game;
@@ -129,7 +130,7 @@ TEST(HeroRoster, MergeCopiesTheNineTuningFieldsOnly) {
         h->timeMove = 9; h->level = 9; h->stateLevel = LEVEL::NORMAL; h->listSkill[0].level = 0;
     }
     RosterFixture game(scene);
-    ListChar stored = roster(5, {0, 2}, 1.0f);
+    ListChar stored = roster(6, {0, 2}, 1.0f);
     for (const CharacterRef& h : stored.charList) {
         h->health = 480; h->mana = 190; h->stateLevel = LEVEL::CHAMP; h->listSkill[0].level = 7;
         h->listSkill[1].damage = 64; h->currentStar = 2; h->timeMove = 0.3f; h->damage = 12; h->level = 2;
@@ -141,7 +142,7 @@ TEST(HeroRoster, MergeCopiesTheNineTuningFieldsOnly) {
     const auto merged = engine::json::read<ListChar>(game.store.getString("Key_Char"));
     ASSERT_TRUE(merged.value) << merged.error;
     EXPECT_EQ(merged.value->version, 2.5f);
-    ASSERT_EQ(merged.value->charList.size(), 5u) << "a hero new in the scene roster is not added";
+    ASSERT_EQ(merged.value->charList.size(), 6u);
     for (std::size_t i = 0; i < stored.charList.size(); ++i) {
         Character expected = *stored.charList[i];
         expected.price = 111;  expected.info = "new info";  expected.maxHealth = 901;  expected.addHealth = 31;
@@ -153,16 +154,41 @@ TEST(HeroRoster, MergeCopiesTheNineTuningFieldsOnly) {
     EXPECT_EQ(game.service.DataText, game.store.getString("Key_Char"));
 }
 
+// The game's own roster, changed by `change`, as stored text.
+std::string storedRoster(const std::function<void(ListChar&)>& change) {
+    ListChar stored = deepCopy(StateFixture::data().roster);
+    change(stored);
+    return engine::json::write(stored);
+}
+
 // A save that cannot be used is kept for support and the game goes on with the scene's data.
 TEST(HeroRoster, UnusableStoredDocumentsAreKeptAsideAndTheSceneDataUsed) {
     struct Case { const char* what; const char* key; std::string text; const char* logged; };
-    const std::string sixBosses = engine::json::write(StateFixture::data().bosses);
+    auto withoutLock = engine::json::Json::parse(storedRoster([](ListChar&) {}));
+    withoutLock["charList"][3].erase("isLocked");
     for (const Case& c : {Case{"roster cut off", "Key_Char", R"({"version":1,"charList":[{"id":0)", "cannot be used"},
                           Case{"roster with a hero out of place", "Key_Char",
-                               R"({"version":1,"charList":[{"id":1,"listSkill":[{},{},{}]}]})",
+                               storedRoster([](ListChar& r) { r.charList[0]->id = 1; }),
                                "charList[0].id is 1; ids must equal list positions"},
                           Case{"roster longer than the game's", "Key_Char", engine::json::write(roster(11, {0})),
                                "charList has 11 heroes; the game has 10"},
+                          Case{"roster shorter than the game's", "Key_Char",
+                               storedRoster([](ListChar& r) { r.charList.pop_back(); }),
+                               "charList has 9 heroes; the game has 10"},
+                          Case{"a hero without its lock", "Key_Char", withoutLock.dump(),
+                               "member \"charList[3].isLocked\": is missing"},
+                          Case{"a price that pays the player", "Key_Char",
+                               storedRoster([](ListChar& r) { r.charList[2]->price = -1000; }),
+                               "charList[2].price is -1000; a price is 0 or more"},
+                          Case{"an upgrade that pays the player", "Key_Char",
+                               storedRoster([](ListChar& r) { r.charList[1]->listSkill[2].coinUpgrade = -5; }),
+                               "charList[1].listSkill[2].coinUpgrade is -5"},
+                          Case{"a name of 10 MB", "Key_Char",
+                               storedRoster([](ListChar& r) { r.charList[0]->name.assign(10'000'000, 'n'); }),
+                               "charList[0].name has 10000000 characters; at most 256 are shown"},
+                          Case{"an info text one character too long", "Key_Char",
+                               storedRoster([](ListChar& r) { r.charList[4]->info = std::string(1999, 'i') + "\xc3\xa9\xc3\xa9"; }),
+                               "charList[4].info has 2001 characters; at most 2000 are shown"},
                           Case{"boss list of another layout", "Key_Boss", R"({"listBoss":[]})",
                                "listBoss has 0 bosses for 6 planets"},
                           Case{"roster missing", "Key_Char", "", "stored document \"Key_Char\" is empty"}}) {

@@ -51,6 +51,9 @@ struct EnumRange {
     static constexpr bool declared = false;
 };
 
+// Set while a reader asks for every member of every record (readComplete).
+inline thread_local bool everyMember = false;
+
 [[noreturn]] void fail(std::string problem);
 [[noreturn]] void failWrongType(const Json& found, std::string_view expected);
 void prependPath(ReadError& error, std::string_view outer);
@@ -144,7 +147,10 @@ void readValue(const Json& value, T& out) {
 template <class T>
 void readMember(const Json& record, const char* name, T& field) {
     const auto found = record.find(name);
-    if (found == record.end()) return;
+    if (found == record.end()) {
+        if (everyMember) throw ReadError{name, "is missing"};
+        return;
+    }
     try {
         readValue(*found, field);
     } catch (ReadError& error) {
@@ -178,6 +184,17 @@ ReadResult<T> read(std::string_view text) {
         result.error = std::string("the document cannot be read: ") + error.what();
     }
     return result;
+}
+
+// As read(), but every member of every record must be in the text, as the game writes it: a member missing is
+// an error that names it, where read() would keep the record's default.
+template <class T>
+ReadResult<T> readComplete(std::string_view text) {
+    struct Strict {
+        Strict() { detail::everyMember = true; }
+        ~Strict() { detail::everyMember = false; }
+    } strict;
+    return read<T>(text);
 }
 
 }  // namespace engine::json

@@ -15,6 +15,16 @@ namespace engine::sdl {
 namespace {
 // Wider rims would show the stamps they are made of.
 constexpr int maxRim = 4;
+// SDL_ttf copies a label onto the stack and wraps it in time that grows with the square of its length: a
+// label longer than any screen can hold is cut, at a character's boundary, before it gets there.
+constexpr std::size_t maxLabelBytes = 8192;
+
+std::string_view drawable(std::string_view text) {
+    if (text.size() <= maxLabelBytes) return text;
+    std::size_t end = maxLabelBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -36,6 +46,7 @@ int wrappedAlign(ui::Text::Align align) {
 TextCache::TextCache(SDL_Renderer& renderer, const Fonts& fonts) : renderer_(&renderer), fonts_(&fonts) {}
 
 TextCache::Label TextCache::get(std::string_view text, const Style& style, std::uint64_t frame) {
+    text = drawable(text);
     if (text.empty() || style.pixelSize < 1) return {};
     Key key{std::string(text), style.pixelSize, packed(style.color), style.bold, style.outline, std::max(style.wrapWidth, 0),
             static_cast<int>(style.align)};

@@ -279,3 +279,20 @@ TEST(SceneRendering, BadLayoutValuesDrawNothing) {
     expectSpots(picture, {{"what is fine is drawn", 208, 144, green}, {"the middle stays empty", 640, 360, background}});
     EXPECT_EQ(picture.count(0, 0, 1280, 720, [](Rgba c) { return c.r > 128; }), 0) << "nothing red anywhere";
 }
+
+// A label of megabytes (a damaged saved game's hero name, say) draws in a frame, cut to what a screen holds.
+TEST(SceneRendering, AnEndlessLabelIsCutToWhatAFrameCanDraw) {
+    Drawn drawn;
+    Runtime& runtime = drawn.runtime;
+    camera(runtime);
+    SceneObject& root = canvas(runtime);
+    std::string endless;
+    while (endless.size() < 10'000'000) endless += "na\xc3\xafve ";
+    auto& label = element(runtime, "label", root, {960, 540}, {1800, 1000}).add<ui::Text>();
+    label.text = endless;
+    label.fontSize = 40;
+    drawn.shell.step(sdl::DesktopShell::frameSeconds60);
+    const Picture picture = drawn.shot(outputDir() / "endless.png");
+    EXPECT_GT(picture.count(0, 0, 1280, 720, [](Rgba c) { return c.r > 128 && c.g > 128 && c.b > 128; }), 100)
+        << "the text is drawn";
+}
