@@ -1,14 +1,17 @@
 #include "battle/AutoPlayer.h"
 
+#include "battle/BossControl.h"
 #include "battle/GamePlayUIMananger.h"
 #include "battle/PlayerControl.h"
 #include "battle/SkillBossKame.h"
 #include "battle/daucontrol.h"
 #include "battle/enemyControl.h"
+#include "battle/ufoControl.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayout.h"
+#include "state/Tags.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -89,27 +92,27 @@ std::array<AutoPlayer::Lane, 3> AutoPlayer::look(float heroX) const {
         const engine::Vec3 at = o->transform().position();
         Lane& lane = lanes[static_cast<std::size_t>(laneOf(at.y))];
         const float ahead = at.x - heroX;
-        if (o->name == "boss1" || o->name == "ufo1") {
+        if (o->get<BossControl>() || o->get<ufoControl>()) {
             lane.target = true;
             lane.worth += bigTargetWorth;
             // A boss in its striking pose is about to fill its lane with shots or its beam; with health to
             // spare the player stays and shoots through the wind-up, as a bold player does.
-            if (o->name == "boss1" && posing(*o) != 0 && healthShare < boldHealthShare) lane.danger += 100;
-        } else if (o->tag == "enemy") {
+            if (o->get<BossControl>() && posing(*o) != 0 && healthShare < boldHealthShare) lane.danger += 100;
+        } else if (o->tag == Tags::enemy) {
             const auto* e = o->get<enemyControl>();
             if (!e || ahead < -0.6f) continue;
             ++lane.enemies;
             if (arrival(ahead, e->Speed) < enemyHorizon) lane.danger += e->dame;
-        } else if (o->tag == "BossSkill") {
+        } else if (o->tag == Tags::BossSkill) {
             const auto* e = o->get<enemyControl>();
             if (e && ahead > -0.8f && arrival(ahead, e->Speed) < unstoppableHorizon) lane.danger += e->dame;
-        } else if (o->tag == "KameBoss") {
+        } else if (o->tag == Tags::KameBoss) {
             if (const auto* beam = o->get<SkillBossKame>()) lane.danger += beam->dame;
         } else if (o->get<daucontrol>() && ahead > -0.5f && ahead < pickupReach) {
             const float coins = static_cast<float>(o->get<daucontrol>()->numAdd);
-            if (o->tag == "gold" || o->tag == "bigcoin") lane.worth += 3 + 0.2f * coins;
-            if (o->tag == "dau" || o->tag == "daumau") lane.worth += healthShare < 0.7f ? 25 : 5;
-            if (o->tag == "daumana") lane.worth += manaShare < 0.5f ? 15 : 3;
+            if (o->tag == Tags::gold || o->tag == Tags::bigcoin) lane.worth += 3 + 0.2f * coins;
+            if (o->tag == Tags::dau || o->tag == Tags::daumau) lane.worth += healthShare < 0.7f ? 25 : 5;
+            if (o->tag == Tags::daumana) lane.worth += manaShare < 0.5f ? 15 : 3;
         }
     }
     return lanes;
@@ -149,7 +152,7 @@ void AutoPlayer::fire(const Lane& here) {
     const auto hero = PlayerControl::Player;
     if (hero->_stt != PlayerControl::status::run) return;
     int enemiesOut = 0;
-    for (const auto* o : engine::Runtime::current().findAllWithTag("enemy")) enemiesOut += o->name != "ufo1";
+    for (const auto* o : engine::Runtime::current().findAllWithTag(Tags::enemy)) enemiesOut += o->get<ufoControl>() == nullptr;
     const float mana = hero->mana;
     if (hero->manaSkill4 > 0 && enemiesOut >= 5 && mana >= hero->manaSkill4 + manaReserve && interactable("Skill4")) {
         press("Skill4");

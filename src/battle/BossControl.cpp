@@ -10,6 +10,7 @@
 #include "state/CharacterData.h"
 #include "state/SkillManager.h"
 #include "state/StageController.h"
+#include "state/TemplateNames.h"
 
 #include <algorithm>
 
@@ -98,7 +99,7 @@ engine::Sequence BossControl::move() {
                 const float r = engine::Random::range(-burstSpread, burstSpread);
                 if (engine::SceneObject* shot = spawnAttack(0, {at.x, at.y + r, 0})) {
                     if (auto* look = shot->getInChildren<engine::SpriteRenderer>(true)) look->sortingOrder = k;
-                    shot->name = "skilufo";
+                    shot->name = TemplateNames::skilufo;
                     if (auto* stats = shot->get<enemyControl>()) stats->dame = dame;
                 }
                 co_await engine::waitSeconds(shotSpacing);

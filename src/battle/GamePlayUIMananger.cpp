@@ -11,6 +11,7 @@
 #include "state/CoinManager.h"
 #include "state/SpriteManager.h"
 #include "state/StageController.h"
+#include "state/TemplateNames.h"
 
 namespace game {
 
@@ -105,7 +106,7 @@ void GamePlayUIMananger::DauDoClicked() {
         engine::logInfo("red bean pressed with no hero in the battle");
         return;
     }
-    if (auto* effect = engine::Runtime::current().resources().load("effDau"))
+    if (auto* effect = engine::Runtime::current().resources().load(TemplateNames::effDau))
         engine::instantiate(*effect, hero->transform().position());
     if (auto* bar = healthPlayerSld.get()) {
         hero->heart = bar->maxValue();
@@ -120,7 +121,7 @@ void GamePlayUIMananger::DauXanhClicked() {
         engine::logInfo("green bean pressed with no hero in the battle");
         return;
     }
-    if (auto* effect = engine::Runtime::current().resources().load("effDau"))
+    if (auto* effect = engine::Runtime::current().resources().load(TemplateNames::effDau))
         engine::instantiate(*effect, hero->transform().position());
     if (auto* bar = manaPlayerSld.get()) {
         hero->mana = bar->maxValue();

@@ -20,6 +20,8 @@
 #include "state/Preferences.h"
 #include "state/SkillManager.h"
 #include "state/SpriteManager.h"
+#include "state/Tags.h"
+#include "state/TemplateNames.h"
 
 #include <array>
 
@@ -190,7 +192,7 @@ void PlayerControl::move(bool allowed, int lanes, int columns) {
     const int lane = static_cast<int>(_pos) + lanes;
     const int column = static_cast<int>(_hor) + columns;
     if (!allowed || lane < 1 || lane > 3 || column < 1 || column > 3) return;
-    if (auto* tele = engine::Runtime::current().resources().load("tele")) {
+    if (auto* tele = engine::Runtime::current().resources().load(TemplateNames::tele)) {
         engine::SceneObject& effect = engine::instantiate(*tele, transform().position());
         if (auto* look = effect.getInChildren<telecontrol>(true)) look->a = static_cast<int>(_sai);
         engine::destroy(effect, teleLifetime);
@@ -364,24 +366,24 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
     engine::ui::Slider* healthBar = ui ? ui->healthPlayerSld.get() : nullptr;
     engine::ui::Slider* manaBar = ui ? ui->manaPlayerSld.get() : nullptr;
     const auto flashAtHero = [&] {
-        if (auto* effect = store.load("effDau")) engine::instantiate(*effect, transform().position());
+        if (auto* effect = store.load(TemplateNames::effDau)) engine::instantiate(*effect, transform().position());
         engine::destroy(pickup);
     };
-    if (tag == "daumana") {
+    if (tag == Tags::daumana) {
         if (manaBar) {
             mana += 0.5f * manaBar->maxValue();
             manaBar->setValue(mana);
         }
         flashAtHero();
     }
-    if (tag == "daumau") {
+    if (tag == Tags::daumau) {
         if (healthBar) {
             heart += 0.5f * healthBar->maxValue();
             healthBar->setValue(heart);
         }
         flashAtHero();
     }
-    if (tag == "dau") {
+    if (tag == Tags::dau) {
         if (manaBar) {
             mana = manaBar->maxValue();
             manaBar->setValue(mana);
@@ -392,10 +394,10 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
         }
         flashAtHero();
     }
-    if (tag == "gold" || tag == "bigcoin") {
+    if (tag == Tags::gold || tag == Tags::bigcoin) {
         const auto* value = pickup.get<daucontrol>();
         if (auto wallet = Varno::CoinManager::Instance(); wallet && value) wallet->AddCoins(value->numAdd);
-        if (auto* effect = store.load("coinEff")) engine::instantiate(*effect, pickup.transform().position());
+        if (auto* effect = store.load(TemplateNames::coinEff)) engine::instantiate(*effect, pickup.transform().position());
         engine::destroy(pickup);
     }
 }

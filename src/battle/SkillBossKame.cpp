@@ -7,6 +7,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Runtime.h"
 #include "state/SkillManager.h"
+#include "state/Tags.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void SkillBossKame::onTriggerEnter(engine::Collider& other) {
     // A beam that has already burnt the hero this frame burns nothing more.
     if (object().destroying()) return;
     engine::SceneObject& touched = other.object();
-    if (touched.tag == "Player") {
+    if (touched.tag == Tags::Player) {
         engine::logInfo("Got Player");
         if (auto* hero = touched.get<PlayerControl>()) {
             hero->heart -= dame;
@@ -22,14 +23,14 @@ void SkillBossKame::onTriggerEnter(engine::Collider& other) {
                 ui->healthPlayerSld->setValue(hero->heart);
         }
         engine::destroy(object());
-    } else if (touched.tag == "bulletskill") {
+    } else if (touched.tag == Tags::bulletskill) {
         spawnFromCatalogue(&SkillManager::effShitBay, transform().position());
         engine::destroy(touched);
     }
 }
 
 void SkillBossKame::onTriggerExit(engine::Collider& other) {
-    if (other.tag() == "MainCamera") engine::destroy(object());
+    if (other.tag() == Tags::MainCamera) engine::destroy(object());
 }
 
 void SkillBossKame::hit(float damehit) {

@@ -10,6 +10,7 @@
 #include "platform/engine/Runtime.h"
 #include "state/CharacterData.h"
 #include "state/StageController.h"
+#include "state/TemplateNames.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void SpawmBoss::update() {
     if (planet < 0 || static_cast<std::size_t>(planet) >= planets.size()) return;
     const bool lastStage =
         stages->stageNow.id + 1 == static_cast<int>(planets[static_cast<std::size_t>(planet)].listStage.size());
-    if (!lastStage || engine::find("boss1")) return;
+    if (!lastStage || engine::find(TemplateNames::boss1)) return;
     startSequence(BossAppear());
     spawnBoss = true;
 }

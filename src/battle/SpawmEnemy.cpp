@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "state/StageController.h"
+#include "state/TemplateNames.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ engine::Sequence SpawmEnemy::spawm() {
             continue;
         }
         spawnOne(stages->currentPlanet, stages->currentStage);
-        const bool bossAlive = engine::find("boss1") != nullptr;
+        const bool bossAlive = engine::find(TemplateNames::boss1) != nullptr;
         co_await engine::waitSeconds(bossAlive ? engine::Random::range(1.3f, 2.0f) : engine::Random::range(0.5f, 1.0f));
         ++numEnemy;
         if (const auto now = StageController::Instance()) now->numEnemy = numEnemy;

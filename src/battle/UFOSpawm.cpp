@@ -6,6 +6,7 @@
 #include "battle/enemyControl.h"
 #include "platform/engine/Runtime.h"
 #include "state/StageController.h"
+#include "state/TemplateNames.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ engine::Sequence UFOSpawm::spawnUfos() {
     co_await engine::waitSeconds(firstWait);
     while (!GamePlayUIMananger::callSpawn) {
         // Decided before the wait, so only one UFO is ever on the field.
-        if (!engine::find("ufo1")) {
+        if (!engine::find(TemplateNames::ufo1)) {
             co_await engine::waitSeconds(engine::Random::range(6.5f, 8.0f));
             if (const auto stages = StageController::Instance();
                 stages && PlayerControl::countUFO < stages->stageNow.maxUfo)

@@ -13,6 +13,8 @@
 #include "state/CharacterData.h"
 #include "state/SkillManager.h"
 #include "state/StageController.h"
+#include "state/Tags.h"
+#include "state/TemplateNames.h"
 
 #include <string>
 
@@ -26,7 +28,7 @@ void enemyControl::hit(float damehit) {
     // An opponent killed earlier this frame is gone: it is neither hit nor counted again.
     if (object().destroying()) return;
     heart -= damehit;
-    if (object().tag == "Boss")
+    if (object().tag == Tags::Boss)
         if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->hpBarBoss) {
             ui->hpBarBoss->setValue(heart);
             engine::logInfo(engine::formatReal(ui->hpBarBoss->value()));
@@ -51,18 +53,18 @@ void enemyControl::die() {
 
     const auto stages = StageController::Instance();
     const int planet = stages ? stages->currentPlanet : 0;
-    if (self.name == "boss1") {
+    if (self.name == TemplateNames::boss1) {
         if (auto sound = Varno::SoundManager::Instance())
             if (const auto* voice = catalogueEntry(sound->listBossSound, planet, "listBossSound"))
                 sound->PlaySound(voice->dead, true, 1);
         spawnFromCatalogue(&SkillManager::effBossDied, at);
-        if (engine::SceneObject* reward = spawnFromStore("coinsbig", at))
+        if (engine::SceneObject* reward = spawnFromStore(TemplateNames::coinsbig, at))
             if (auto* value = reward->get<daucontrol>())
                 if (const auto roster = CharacterData::Instance())
                     if (const Boss* boss = catalogueEntry(roster->dataBoss.listBoss, planet, "the boss list"))
                         value->numAdd = static_cast<int>(boss->coin);
         ++PlayerControl::countBossdie;
-    } else if (self.name == "ufo1") {
+    } else if (self.name == TemplateNames::ufo1) {
         spawnFromCatalogue(&SkillManager::effUfo, at);
         ++PlayerControl::countUFO;
         if (stages && PlayerControl::countUFO == stages->stageNow.maxUfo) {
@@ -75,20 +77,20 @@ void enemyControl::die() {
                 stages->GoNextStage();
             }
         }
-    } else if (self.tag == "Boss") {
+    } else if (self.tag == Tags::Boss) {
         spawnFromCatalogue(&SkillManager::effBossDied, at);
-    } else if (self.tag != "enemy") {
-        spawnFromStore("eff" + self.name, at);
+    } else if (self.tag != Tags::enemy) {
+        spawnFromStore(TemplateNames::deathEffectOf(self.name), at);
     }
     ++PlayerControl::countEnemy;
 }
 
 void enemyControl::onTriggerEnter(engine::Collider& other) {
-    if (other.object().tag != "Player") return;
+    if (other.object().tag != Tags::Player) return;
     // An opponent killed earlier this frame no longer reaches the hero.
     if (object().destroying()) return;
     engine::destroy(object());
-    spawnFromStore("effng", transform().position());
+    spawnFromStore(TemplateNames::effng, transform().position());
     if (auto* hero = other.object().get<PlayerControl>()) {
         hero->heart -= dame;
         if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->healthPlayerSld) ui->healthPlayerSld->setValue(hero->heart);
@@ -96,7 +98,7 @@ void enemyControl::onTriggerEnter(engine::Collider& other) {
 }
 
 void enemyControl::onTriggerExit(engine::Collider& other) {
-    if (other.tag() == "MainCamera") engine::destroy(object());
+    if (other.tag() == Tags::MainCamera) engine::destroy(object());
 }
 
 engine::Sequence enemyControl::PushWiningPanel() {

@@ -5,6 +5,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Runtime.h"
 #include "state/SkillManager.h"
+#include "state/Tags.h"
 
 namespace game {
 
@@ -12,20 +13,20 @@ void skill1Control::onTriggerEnter(engine::Collider& other) {
     // A bullet spent on the boss earlier this frame hits nothing more.
     if (object().destroying()) return;
     engine::SceneObject& target = other.object();
-    if (target.tag == "enemy") {
+    if (target.tag == Tags::enemy) {
         spawnFromCatalogue(&SkillManager::effSkill1, target.transform().position());
         if (auto* opponent = target.get<enemyControl>()) opponent->hit(dame);
-    } else if (target.tag == "Boss") {
+    } else if (target.tag == Tags::Boss) {
         spawnFromCatalogue(&SkillManager::effUfo, target.transform().position());
         if (auto* opponent = target.get<enemyControl>()) opponent->hit(dame);
         engine::destroy(object());
-    } else if (other.tag() == "BossSkill" || other.tag() == "KameBoss") {
+    } else if (other.tag() == Tags::BossSkill || other.tag() == Tags::KameBoss) {
         engine::destroy(object());
     }
 }
 
 void skill1Control::onTriggerExit(engine::Collider& other) {
-    if (other.tag() == "MainCamera") engine::destroy(object());
+    if (other.tag() == Tags::MainCamera) engine::destroy(object());
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "battle/StageReplay.h"
 #include "battle/enemyControl.h"
 #include "platform/engine/Runtime.h"
+#include "state/TemplateNames.h"
 
 namespace game {
 
@@ -38,13 +39,13 @@ engine::Sequence ufoControl::move() {
 
 void ufoControl::fire() {
     const engine::Vec3 at = transform().position();
-    engine::SceneObject* shot = spawnFromStore("skilufo", {at.x, at.y, 0});
+    engine::SceneObject* shot = spawnFromStore(TemplateNames::skilufo, {at.x, at.y, 0});
     if (!shot) return;
     if (auto* stats = shot->get<enemyControl>()) {
         const auto* own = object().get<enemyControl>();
         stats->dame = (own ? own->dame : 0) + (stageReplayed() ? replayBonus : 0);
     }
-    shot->name = "skilufo";
+    shot->name = TemplateNames::skilufo;
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "state/GameData.h"
 #include "state/SkillManager.h"
+#include "state/Tags.h"
+#include "state/TemplateNames.h"
 
 #include <string>
 
@@ -55,9 +57,9 @@ engine::ParticleEffect& sparks(SceneObject& o, Color color, int count, float spe
 void fades(SceneObject& o, float seconds) { o.add<game::destroyGOBS>().timeDelay = seconds; }
 
 // An effect that shows a picture, sprays and goes.
-SceneObject& flash(engine::Runtime& runtime, const ArtLibrary& art, const std::string& name, const std::string& look,
+SceneObject& flash(engine::Runtime& runtime, const ArtLibrary& art, std::string_view name, const std::string& look,
                    float seconds, Color color, float scale = 1) {
-    SceneObject& o = runtime.createTemplate(name);
+    SceneObject& o = runtime.createTemplate(std::string(name));
     o.transform().localScale = {scale, scale, 1};
     picture(o, art, look, BattleTemplates::effectOrder);
     sparks(o, color, 12, 3);
@@ -65,9 +67,9 @@ SceneObject& flash(engine::Runtime& runtime, const ArtLibrary& art, const std::s
     return o;
 }
 
-SceneObject& pickup(engine::Runtime& runtime, const ArtLibrary& art, const std::string& name, const std::string& look,
-                    const std::string& tag, float radius) {
-    SceneObject& o = runtime.createTemplate(name);
+SceneObject& pickup(engine::Runtime& runtime, const ArtLibrary& art, std::string_view name, const std::string& look,
+                    std::string_view tag, float radius) {
+    SceneObject& o = runtime.createTemplate(std::string(name));
     o.tag = tag;
     picture(o, art, look, BattleTemplates::pickupOrder);
     o.add<engine::CircleCollider>().radius = radius;
@@ -83,7 +85,7 @@ void dressFigure(SceneObject& figure, const ArtLibrary& art, const std::string& 
 }
 
 void dressBullet(SceneObject& shot, const ArtLibrary& art, const std::string& look, engine::Vec2 size, float mass) {
-    shot.tag = "bulletskill";
+    shot.tag = game::Tags::bulletskill;
     picture(shot, art, look, BattleTemplates::shotOrder);
     shot.add<engine::BoxCollider>().size = size;
     shot.add<engine::Rigidbody>().mass = mass;
@@ -121,18 +123,19 @@ void dressNova(engine::Runtime& runtime, SceneObject& nova, const ArtLibrary& ar
 void BattleTemplates::addToStore(engine::Runtime& runtime, const ArtLibrary& art) {
     engine::ResourceStore& store = runtime.resources();
     const auto keep = [&store](SceneObject& made) { store.add(made.name, made); };
-    if (!store.has("tele")) {
-        SceneObject& tele = runtime.createTemplate("tele");
+    if (!store.has(game::TemplateNames::tele)) {
+        SceneObject& tele = runtime.createTemplate(std::string(game::TemplateNames::tele));
         picture(tele, art, "fx/tele/0", heroOrder - 1);
         tele.add<game::telecontrol>().spr = {art.sprite("fx/tele/0"), art.sprite("fx/tele/1")};
         keep(tele);
     }
-    if (!store.has("effDau")) keep(flash(runtime, art, "effDau", "fx/bean", 0.8f, {0.5f, 1, 0.5f, 1}, 1.2f));
-    if (!store.has("coinEff")) keep(flash(runtime, art, "coinEff", "fx/coin", 0.5f, {1, 0.85f, 0.2f, 1}, 0.7f));
-    if (!store.has("effng")) keep(flash(runtime, art, "effng", "fx/contact", 0.5f, {1, 0.4f, 0.3f, 1}));
-    if (!store.has("coinsbig")) keep(pickup(runtime, art, "coinsbig", "pickup/bigcoin", "bigcoin", 0.5f));
+    if (!store.has(game::TemplateNames::effDau)) keep(flash(runtime, art, game::TemplateNames::effDau, "fx/bean", 0.8f, {0.5f, 1, 0.5f, 1}, 1.2f));
+    if (!store.has(game::TemplateNames::coinEff)) keep(flash(runtime, art, game::TemplateNames::coinEff, "fx/coin", 0.5f, {1, 0.85f, 0.2f, 1}, 0.7f));
+    if (!store.has(game::TemplateNames::effng)) keep(flash(runtime, art, game::TemplateNames::effng, "fx/contact", 0.5f, {1, 0.4f, 0.3f, 1}));
+    if (!store.has(game::TemplateNames::coinsbig)) keep(pickup(runtime, art, game::TemplateNames::coinsbig, "pickup/bigcoin", game::Tags::bigcoin, 0.5f));
     // The death effect of a UFO's or boss's shot.
-    if (!store.has("effskilufo")) keep(flash(runtime, art, "effskilufo", "fx/pop", 0.4f, {1, 0.6f, 0.9f, 1}, 0.6f));
+    const std::string shotEffect = game::TemplateNames::deathEffectOf(game::TemplateNames::skilufo);
+    if (!store.has(shotEffect)) keep(flash(runtime, art, shotEffect, "fx/pop", 0.4f, {1, 0.6f, 0.9f, 1}, 0.6f));
 }
 
 void BattleTemplates::dress(engine::Runtime& runtime, game::SkillManager& skills, const game::GameData& data,
@@ -179,7 +182,7 @@ void BattleTemplates::dress(engine::Runtime& runtime, game::SkillManager& skills
             fades(*burst, b.seconds);
         }
     if (SceneObject* coin = skills.coin.get()) {
-        coin->tag = "gold";
+        coin->tag = game::Tags::gold;
         picture(*coin, art, "pickup/gold", pickupOrder);
         coin->add<engine::CircleCollider>().radius = 0.3f;
         coin->add<game::daucontrol>().numAdd = 1;   // a dying opponent's drop is worth 2
@@ -193,7 +196,7 @@ std::vector<Ref<SceneObject>> BattleTemplates::enemies(engine::Runtime& runtime,
         const BattleTuning::Planet& pair = tuning.enemiesOf(planet);
         const BattleTuning::Enemy& stats = kind == 0 ? pair.first : pair.second;
         SceneObject& o = runtime.createTemplate((kind == 0 ? "enemy" : "enemyB") + std::to_string(planet));
-        o.tag = "enemy";
+        o.tag = game::Tags::enemy;
         picture(o, art, "enemy/" + std::to_string(planet) + "/" + std::to_string(kind), enemyOrder);
         o.add<engine::BoxCollider>().size = {1.0f, 1.1f};
         auto& control = o.add<game::enemyControl>();

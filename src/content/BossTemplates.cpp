@@ -15,6 +15,8 @@
 #include "platform/engine/SpriteRenderer.h"
 #include "state/GameData.h"
 #include "state/SkillManager.h"
+#include "state/Tags.h"
+#include "state/TemplateNames.h"
 
 #include <string>
 
@@ -38,7 +40,7 @@ engine::SpriteRenderer& picture(SceneObject& o, const engine::Sprite& look, int 
 
 // An opponent's shot: it flies left, hurts the hero it reaches and stops the hero's bullets.
 void dressShot(SceneObject& shot, float speed, float radius) {
-    shot.tag = "BossSkill";
+    shot.tag = game::Tags::BossSkill;
     shot.add<engine::CircleCollider>().radius = radius;
     auto& stats = shot.add<game::enemyControl>();
     stats.Speed = speed;
@@ -74,8 +76,8 @@ std::vector<Ref<SceneObject>> BossTemplates::bosses(engine::Runtime& runtime, co
     std::vector<Ref<SceneObject>> made;
     for (int planet = 0; planet < data.planetCount(); ++planet) {
         const std::string path = "boss/" + std::to_string(planet);
-        SceneObject& boss = runtime.createTemplate("boss1");
-        boss.tag = "Boss";
+        SceneObject& boss = runtime.createTemplate(std::string(game::TemplateNames::boss1));
+        boss.tag = game::Tags::Boss;
         picture(boss, art.sprite(path), bossOrder);
         auto& poses = boss.add<engine::Animator>();
         poses.states = {{.name = "rest", .value = 0, .frames = {art.sprite(path)}},
@@ -105,7 +107,7 @@ void BossTemplates::dressAttacks(engine::Runtime& runtime, game::SkillManager& s
         if (attacks.size() > 1) {
             // The beam's object stands at its right end, in front of the boss; picture and area reach left.
             SceneObject& beam = runtime.createTemplate("kameBoss");
-            beam.tag = "KameBoss";
+            beam.tag = game::Tags::KameBoss;
             auto& area = beam.add<engine::BoxCollider>();
             area.size = {beamLength, 0.7f};
             area.offset = {-beamLength / 2, 0};

@@ -12,6 +12,8 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
+#include "state/Tags.h"
+#include "state/TemplateNames.h"
 
 #include <string>
 
@@ -31,10 +33,10 @@ engine::SpriteRenderer& picture(SceneObject& o, const engine::Sprite& look, int 
     return r;
 }
 
-SceneObject& pickup(engine::Runtime& runtime, const ArtLibrary& art, const std::string& tag, float radius) {
-    SceneObject& o = runtime.createTemplate(tag);
+SceneObject& pickup(engine::Runtime& runtime, const ArtLibrary& art, std::string_view tag, float radius) {
+    SceneObject& o = runtime.createTemplate(std::string(tag));
     o.tag = tag;
-    picture(o, art.sprite("pickup/" + tag), BattleTemplates::pickupOrder);
+    picture(o, art.sprite("pickup/" + std::string(tag)), BattleTemplates::pickupOrder);
     o.add<engine::CircleCollider>().radius = radius;
     o.add<game::daucontrol>();
     return o;
@@ -47,7 +49,7 @@ std::vector<Ref<SceneObject>> UfoTemplates::ufos(engine::Runtime& runtime, const
     for (int kind = 0; kind < ufoKinds; ++kind) {
         const std::string path = "ufo/" + std::to_string(kind);
         SceneObject& ufo = runtime.createTemplate("ufo" + std::to_string(kind + 1));
-        ufo.tag = "enemy";
+        ufo.tag = game::Tags::enemy;
         picture(ufo, art.sprite(path), BattleTemplates::enemyOrder + 1);
         auto& poses = ufo.add<engine::Animator>();
         poses.states = {{.name = "fly", .value = 0, .frames = {art.sprite(path)}},
@@ -64,9 +66,9 @@ std::vector<Ref<SceneObject>> UfoTemplates::ufos(engine::Runtime& runtime, const
 
 void UfoTemplates::addToStore(engine::Runtime& runtime, const ArtLibrary& art, const SoundBank& sounds) {
     engine::ResourceStore& store = runtime.resources();
-    if (store.has("skilufo")) return;
-    SceneObject& shot = runtime.createTemplate("skilufo");
-    shot.tag = "BossSkill";
+    if (store.has(game::TemplateNames::skilufo)) return;
+    SceneObject& shot = runtime.createTemplate(std::string(game::TemplateNames::skilufo));
+    shot.tag = game::Tags::BossSkill;
     picture(shot, art.sprite("shot/ufo"), BattleTemplates::shotOrder);
     shot.add<engine::BoxCollider>().size = {0.6f, 0.3f};
     auto& stats = shot.add<game::enemyControl>();
@@ -78,12 +80,12 @@ void UfoTemplates::addToStore(engine::Runtime& runtime, const ArtLibrary& art, c
 }
 
 std::vector<Ref<SceneObject>> UfoTemplates::beans(engine::Runtime& runtime, const ArtLibrary& art) {
-    return {pickup(runtime, art, "dau", 0.35f).ref(), pickup(runtime, art, "daumau", 0.35f).ref(),
-            pickup(runtime, art, "daumana", 0.35f).ref()};
+    return {pickup(runtime, art, game::Tags::dau, 0.35f).ref(), pickup(runtime, art, game::Tags::daumau, 0.35f).ref(),
+            pickup(runtime, art, game::Tags::daumana, 0.35f).ref()};
 }
 
 Ref<SceneObject> UfoTemplates::coin(engine::Runtime& runtime, const ArtLibrary& art) {
-    SceneObject& gold = pickup(runtime, art, "gold", 0.3f);
+    SceneObject& gold = pickup(runtime, art, game::Tags::gold, 0.3f);
     gold.get<game::daucontrol>()->numAdd = coinValue;
     return gold.ref();
 }
