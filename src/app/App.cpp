@@ -10,6 +10,7 @@
 #include "platform/prefs/PreferencesJson.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdl/AdOverlay.h"
+#include "state/SavedGameNotice.h"
 
 #include <ostream>
 #include <random>
@@ -119,7 +120,12 @@ std::unique_ptr<engine::PreferenceStore> App::openStore(int& failure) {
 
     const std::filesystem::path file = *folder / DataDirectory::storeFileName;
     auto report = [](const std::string& message) { engine::logWarning(message); };
-    if (auto store = engine::SqlitePreferenceStore::open(file, report)) return store;
+    if (auto store = engine::SqlitePreferenceStore::open(file, report)) {
+        if (const auto& aside = store->movedAside())
+            game::SavedGameNotice::add("Your saved game could not be read. It is kept as " +
+                                       aside->filename().string() + " beside the new one; the game starts afresh.");
+        return store;
+    }
     return fallBack("the saved game " + inQuotes(file.string()) + " cannot be opened");
 }
 

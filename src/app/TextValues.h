@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/Printable.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -41,23 +43,7 @@ inline bool isPngFileName(std::string_view path) {
     return tail == ".png";
 }
 
-// Text for a terminal: control characters are shown as \xNN, so a value cannot move the cursor or recolour
-// the terminal it is printed on.
-inline std::string printable(std::string_view text) {
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xf];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+using engine::printable;
 
 // Outside text inside double quotes, for a message, printable.
 inline std::string inQuotes(std::string_view text) { return "\"" + printable(text) + "\""; }

@@ -338,6 +338,18 @@ void addSettings(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
     menu.settingUI = layer.ref();
 }
 
+// Told once, over whatever the menu opens with, when part of the saved game had to be set aside.
+void addSavedGameNotice(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
+    SceneObject& d = dialog(layer, "Dialog", {1200, 760}, art.sprite("ui/panel/settings"));
+    titled(d, "Title", "Your saved game");
+    closeButton(d, art).addListener([panel = layer.ref()] {
+        if (auto* p = panel.get()) p->setActive(false);
+    });
+    menu.savedGameNoticeTxt = label(d, "Message", {0, -50}, {1000, 500}, "", 38);
+    hide(layer);
+    menu.savedGameNotice = layer.ref();
+}
+
 // ---- start screen and its tutorial
 
 struct TutorialStep {
@@ -549,6 +561,7 @@ void MenuScene::operator()() const {
     // first, as the back key closes the first "Close" in scene order.
     addHeroSelection(stretched(canvas("HeroCanvas", 20), "choosePlayerUI"), art, menu);
     SceneObject& popups = canvas("PopupCanvas", 10);
+    addSavedGameNotice(shade(popups, "savedGameNotice", 0.65f), art, menu);
     addStagePopup(shade(popups, "popupMapInfo", 0.65f), art, menu);
     addSettings(shade(popups, "settingUI", 0.65f), art, menu);
 

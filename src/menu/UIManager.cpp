@@ -10,6 +10,7 @@
 #include "state/CharacterData.h"
 #include "state/KEY.h"
 #include "state/Preferences.h"
+#include "state/SavedGameNotice.h"
 #include "state/SpriteManager.h"
 #include "state/StageController.h"
 
@@ -85,6 +86,10 @@ void UIManager::start() {
         stages->isChoosePlayer = false;
     } else {
         ShowStartUI();
+    }
+    if (std::string notice = SavedGameNotice::take(); !notice.empty()) {
+        if (auto* text = savedGameNoticeTxt.get()) text->text = std::move(notice);
+        if (auto* panel = savedGameNotice.get()) panel->setActive(true);
     }
     if (sound) sound->PlayMusic(sound->background, true);
 }

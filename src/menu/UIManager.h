@@ -44,8 +44,11 @@ public:
     engine::Ref<engine::ui::Slider> musicSld;            // 0..1
     engine::Ref<engine::AudioSource> audioSource;        // the sound manager's, taken at start-up
     engine::Ref<engine::SpriteRenderer> spr;             // the large planet picture behind the carousel
+    engine::Ref<engine::SceneObject> savedGameNotice;    // tells the player part of the saved game was set aside
+    engine::Ref<engine::ui::Text> savedGameNoticeTxt;
 
-    // Expects the stored documents to have been read: the menu's StageManager starts first.
+    // Expects the stored documents to have been read: the menu's StageManager starts first. Shows
+    // savedGameNotice when part of the saved game was set aside since the last menu.
     void start() override;
     void update() override;
 

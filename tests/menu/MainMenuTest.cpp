@@ -244,3 +244,23 @@ TEST(MainMenu, BackKeyStepsOutInnermostFirst) {
     EXPECT_EQ(shownPanels(game), "startUI");
     EXPECT_FALSE(back()) << "nothing further back than the start screen";
 }
+
+// A saved record that had to be set aside is told on screen, once: not again on the next menu of the run,
+// where the same record is read and found kept already.
+TEST(MainMenu, ASetAsideSavedGameIsToldOnceOnScreen) {
+    engine::MemoryPreferenceStore store;
+    { MenuFixture first(&store); }
+    store.setString("Key_Char", "{\"version\":1,\"charList\":[");
+    MenuFixture game(&store);
+    ASSERT_TRUE(game.shown("savedGameNotice"));
+    const std::string told = UIManager::Instance()->savedGameNoticeTxt->text;
+    EXPECT_NE(told.find("your heroes"), std::string::npos) << told;
+    engine::SceneObject* close = game.runtime.find("savedGameNotice")->child("Dialog/Close");
+    ASSERT_TRUE(close && close->get<engine::ui::Button>());
+    close->get<engine::ui::Button>()->press();
+    game.frames();
+    EXPECT_FALSE(game.shown("savedGameNotice"));
+    game.load("Menu");
+    EXPECT_FALSE(game.shown("savedGameNotice")) << "told once";
+    EXPECT_EQ(store.getString("Key_Char.unreadable"), "{\"version\":1,\"charList\":[");
+}

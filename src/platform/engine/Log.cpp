@@ -1,5 +1,6 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/Printable.h"
 #include "platform/engine/Runtime.h"
 
 #include <cstdio>
@@ -8,7 +9,7 @@ namespace engine {
 
 void Log::write(LogLevel level, std::string text) {
     Line line{level, std::move(text)};
-    if (echo_) std::fprintf(stderr, "[%s] %s\n", levelName(level), line.text.c_str());
+    if (echo_) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(line.text).c_str());
     if (sink_) sink_(line);
     if (capture_) lines_.push_back(std::move(line));
 }
@@ -37,7 +38,7 @@ void writeCurrent(LogLevel level, std::string text) {
     if (Runtime* runtime = Runtime::currentOrNull())
         runtime->log().write(level, std::move(text));
     else
-        std::fprintf(stderr, "[%s] %s\n", Log::levelName(level), text.c_str());
+        std::fprintf(stderr, "[%s] %s\n", Log::levelName(level), printable(text).c_str());
 }
 }  // namespace
 

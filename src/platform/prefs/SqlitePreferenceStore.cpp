@@ -279,6 +279,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     }
 
     const std::vector<std::string> companions = companionsOf(file);
+    std::optional<fs::path> movedAside;
     Connection connection = connect(file, readOnly);
     if (connection.outcome == Outcome::NotAStore && readOnly) {
         report("preference store " + quoted(file) + " is not a valid store (" + connection.problem + ")");
@@ -296,6 +297,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
         report("preference store " + quoted(file) + " is not a valid store (" + connection.problem +
                "); moved it to " + quoted(*aside) + " and started a fresh one");
         connection = connect(file, readOnly);
+        movedAside = aside;
     }
     if (connection.outcome != Outcome::Ready) {
         report("cannot open the preference store " + quoted(file) + ": " + connection.problem);
@@ -306,6 +308,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(file, report, std::move(connection.database), std::move(connection.upsert),
                                   std::move(connection.values)));
+    store->movedAside_ = movedAside;
     for (const Stray& stray : connection.strays) {
         const std::string where = "preference \"" + stray.key + "\" in " + quoted(file) + " holds " + stray.what;
         if (readOnly) {

@@ -52,6 +52,8 @@ public:
     std::uint64_t refusedWrites() const override { return refused_; }
 
     const std::filesystem::path& file() const { return file_; }
+    // Where open() moved a file that was not a valid store, if it did.
+    const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
 
     struct CloseDatabase { void operator()(sqlite3* database) const; };
     struct FinalizeStatement { void operator()(sqlite3_stmt* statement) const; };
@@ -75,6 +77,7 @@ private:
     std::optional<MemoryPreferenceStore> beforeGroup_;   // the values when the open group began
     bool groupRefused_ = false;                          // the open group is dropped; its further sets are refused
     std::uint64_t refused_ = 0;
+    std::optional<std::filesystem::path> movedAside_;
 };
 
 }  // namespace engine
