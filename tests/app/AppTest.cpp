@@ -182,12 +182,14 @@ TEST(AppRun, AMalformedDataFileStopsTheStartNamingTheFile) {
     EXPECT_NE(r.err.find("parse error"), std::string::npos) << r.err;
 }
 
-// A modded copy of the art with a picture taken away: the game says which file and plays on.
-TEST(AppRun, AMissingPictureIsReportedByItsFileAndTheGameRuns) {
+// A modded copy of the assets with a picture and a sound taken away: the game says which files and plays on.
+TEST(AppRun, AMissingPictureOrSoundIsReportedByItsFileAndTheGameRuns) {
     const auto folder = freshFolder("nopicture");
     std::filesystem::copy(LANESTRIKE_ASSETS_DIR, folder / "assets", std::filesystem::copy_options::recursive);
     const auto gone = folder / "assets" / "art" / "ui" / "logo.svg";
     ASSERT_TRUE(std::filesystem::remove(gone));
+    const auto silent = folder / "assets" / "sound" / "music_menu.ogg";
+    ASSERT_TRUE(std::filesystem::remove(silent));
     const ScopedEnvironment assets("LANESTRIKE_ASSETS", (folder / "assets").c_str());
     AppOptions o = headless(folder / "data");
     o.frames = 3;
@@ -196,6 +198,7 @@ TEST(AppRun, AMissingPictureIsReportedByItsFileAndTheGameRuns) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r.code, App::done) << r.err;
     EXPECT_NE(log.find("cannot read " + gone.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot read " + silent.string()), std::string::npos) << log;
 }
 
 TEST(AppRun, ABadAdSettingIsReportedOnce) {

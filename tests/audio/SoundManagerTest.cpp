@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 using Varno::SoundManager;
@@ -12,7 +13,7 @@ namespace {
 
 // A clip of exactly one second.
 engine::ClipHandle clip(const char* name) {
-    return std::make_shared<const engine::AudioClip>(engine::AudioClip{name, 100, std::vector<float>(100, 0.5f)});
+    return std::make_shared<const engine::AudioClip>(engine::AudioClip{name, 100, std::vector<std::int16_t>(100, 16384)});
 }
 
 struct SoundFixture : StateFixture {

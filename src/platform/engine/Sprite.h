@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The picture behind a sprite: SVG text written by the game, and the size it covers in world units (or in
+// The picture behind a sprite: SVG text from the game's art, and the size it covers in world units (or in
 // UI reference pixels for pictures used on the canvas). The desktop shell rasterises it at the pixel size
 // the screen needs and caches the result; headless runs never look at the SVG.
 struct SpriteArt {

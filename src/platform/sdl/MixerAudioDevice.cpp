@@ -73,11 +73,11 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const ClipHandle& clip) {
     // SDL_AudioCVT rather than SDL_AudioStream: the stream's resampler (SDL 2.26) drops its last block on a
     // flush, so a clip at another rate would come out short.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels),
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels),
                           frequency) < 0) {
         return cannotConvert();
     }
-    cvt.len = static_cast<int>(clip->samples.size() * sizeof(float));
+    cvt.len = static_cast<int>(clip->samples.size() * sizeof(clip->samples[0]));
     entry.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
     std::memcpy(entry.bytes.data(), clip->samples.data(), static_cast<std::size_t>(cvt.len));
     cvt.buf = entry.bytes.data();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,20 +42,38 @@ std::vector<Intended> intendedClips() {
 
 bool isMusic(const std::string& name) { return name.starts_with("music_"); }
 
+std::vector<float> levels(const engine::AudioClip& clip) {
+    std::vector<float> out(clip.samples.size());
+    std::transform(clip.samples.begin(), clip.samples.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
+    return out;
+}
+
 class SoundBankTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { bank = new SoundBank(); }
-    static void TearDownTestSuite() { delete bank; }
+    static void SetUpTestSuite() {
+        heard = new std::vector<std::string>();
+        bank = new SoundBank([](std::string_view message) { heard->emplace_back(message); });
+    }
+    static void TearDownTestSuite() {
+        delete bank;
+        delete heard;
+    }
     static const SoundBank* bank;
+    static std::vector<std::string>* heard;
 };
 
 const SoundBank* SoundBankTest::bank = nullptr;
+std::vector<std::string>* SoundBankTest::heard = nullptr;
 
+// Every clip is read from its own file (Ogg Vorbis for the music, WAV for the effects) and plays as long as
+// it was written to.
 TEST_F(SoundBankTest, HasEveryClipOnceAtItsIntendedLength) {
+    EXPECT_EQ(*heard, std::vector<std::string>{});
     std::set<std::string> expected;
     for (const Intended& i : intendedClips()) {
         SCOPED_TRACE(i.name);
         expected.insert(i.name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(SoundBank::folder() / (i.name + (isMusic(i.name) ? ".ogg" : ".wav"))));
         const engine::ClipHandle clip = bank->clip(i.name);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->name, i.name);
@@ -71,7 +91,7 @@ TEST_F(SoundBankTest, HasEveryClipOnceAtItsIntendedLength) {
 TEST_F(SoundBankTest, ClipsAreAudibleUnclippedAndClickFree) {
     for (const std::string& name : bank->names()) {
         SCOPED_TRACE(name);
-        const std::vector<float>& s = bank->clip(name)->samples;
+        const std::vector<float> s = levels(*bank->clip(name));
         ASSERT_FALSE(s.empty());
         double squares = 0;
         float peak = 0;
@@ -95,7 +115,7 @@ TEST_F(SoundBankTest, ClipsAreAudibleUnclippedAndClickFree) {
 TEST_F(SoundBankTest, MusicLoopsWithoutASeam) {
     for (const char* name : {"music_menu", "music_battle"}) {
         SCOPED_TRACE(name);
-        const std::vector<float>& s = bank->clip(name)->samples;
+        const std::vector<float> s = levels(*bank->clip(name));
         double steps = 0;
         for (std::size_t i = 1; i < s.size(); ++i) steps += (s[i] - s[i - 1]) * (s[i] - s[i - 1]);
         const double typicalStep = std::sqrt(steps / static_cast<double>(s.size() - 1));
@@ -113,13 +133,37 @@ TEST_F(SoundBankTest, EveryClipIsItsOwn) {
     }
 }
 
-// The clips are made on several threads at once; that must not change a single sample.
-TEST_F(SoundBankTest, EveryBuildIsTheSame) {
-    const SoundBank again;
-    ASSERT_EQ(again.names(), bank->names());
-    for (const std::string& name : bank->names()) {
-        EXPECT_EQ(again.clip(name)->samples, bank->clip(name)->samples) << name;
+// A listed file that is missing, damaged or of another kind is reported by its file and stays silent; the
+// other sounds are read as usual.
+TEST(SoundBankFaults, UnreadableFilesAreReportedAndStaySilent) {
+    const auto folder = std::filesystem::temp_directory_path() / "lanestrike-sound-tests" / "faults";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(SoundBank::folder() / "click.wav", folder / "click.wav");
+    std::ofstream(folder / "noise.ogg", std::ios::binary) << "OggS but nothing after it";
+    std::ofstream(folder / "short.wav", std::ios::binary) << "RIFF\x40\0\0\0WAVEfmt ";
+    std::ofstream(folder / "notes.txt") << "la la";
+    std::ofstream(folder / SoundBank::listName) << "# sounds\nclick.wav\n\ngone.wav\nnoise.ogg\nshort.wav\nnotes.txt\n"
+                                                   "../click.wav\nclick.wav\n";
+    std::vector<std::string> heard;
+    const SoundBank bank(folder, [&heard](std::string_view message) { heard.emplace_back(message); });
+
+    EXPECT_EQ(bank.names(), std::vector<std::string>{"click"});
+    ASSERT_NE(bank.clip("click"), nullptr);
+    EXPECT_EQ(bank.clip("gone"), nullptr);
+    ASSERT_EQ(heard.size(), 6u) << testing::PrintToString(heard);
+    for (const char* file : {"gone.wav", "noise.ogg", "short.wav", "notes.txt"}) {
+        const std::string named = "cannot read " + (folder / file).string();
+        EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [&](const std::string& m) { return m.find(named) != std::string::npos; }), 1)
+            << file;
     }
+    for (const std::string& message : heard) EXPECT_TRUE(message.starts_with("sound: ")) << message;
+
+    std::vector<std::string> none;
+    const SoundBank empty(folder / "nowhere", [&none](std::string_view message) { none.emplace_back(message); });
+    EXPECT_TRUE(empty.names().empty());
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_NE(none[0].find((folder / "nowhere" / SoundBank::listName).string()), std::string::npos) << none[0];
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using engine::AudioEventKind;
@@ -11,7 +13,7 @@ using testing::ElementsAre;
 using testing::FloatEq;
 
 engine::ClipHandle clip(std::string name) {
-    return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::move(name), 44100, {0.1f, 0.2f}});
+    return std::make_shared<const engine::AudioClip>(engine::AudioClip{std::move(name), 44100, {3277, 6554}});
 }
 
 // One-shots are heard at the source's volume of the moment times their own scale; muting is volume 0.
@@ -100,8 +102,8 @@ TEST(RecordingAudioDevice, ClearForgetsEventsButNotWhatPlays) {
 }
 
 TEST(AudioClip, LengthIsSamplesOverRate) {
-    EXPECT_FLOAT_EQ((engine::AudioClip{"a", 44100, std::vector<float>(22050)}.length()), 0.5f);
-    EXPECT_EQ((engine::AudioClip{"bad rate", 0, std::vector<float>(10)}.length()), 0.0f);
+    EXPECT_FLOAT_EQ((engine::AudioClip{"a", 44100, std::vector<std::int16_t>(22050)}.length()), 0.5f);
+    EXPECT_EQ((engine::AudioClip{"bad rate", 0, std::vector<std::int16_t>(10)}.length()), 0.0f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <thread>
@@ -21,7 +22,7 @@ using testing::UnorderedElementsAre;
 engine::ClipHandle tone(std::string name, float seconds, int rate = 44100) {
     engine::AudioClip clip{std::move(name), rate, {}};
     const int n = static_cast<int>(seconds * static_cast<float>(rate));
-    for (int i = 0; i < n; ++i) clip.samples.push_back(0.5f * std::sin(static_cast<float>(i) * 0.06f));
+    for (int i = 0; i < n; ++i) clip.samples.push_back(static_cast<std::int16_t>(16384 * std::sin(static_cast<float>(i) * 0.06f)));
     return std::make_shared<const engine::AudioClip>(std::move(clip));
 }
 
@@ -157,7 +158,7 @@ TEST_F(MixerAudioDeviceTest, ClipsAreConvertedOnceAndBadOnesStaySilent) {
     audio.play(1, slow, false, 1.0f);
     EXPECT_EQ(Mix_GetChunk(channel), chunk);
 
-    const auto broken = std::make_shared<const engine::AudioClip>(engine::AudioClip{"broken", 0, {0.1f, 0.2f}});
+    const auto broken = std::make_shared<const engine::AudioClip>(engine::AudioClip{"broken", 0, {3277, 6554}});
     audio.play(2, broken, false, 1.0f);
     audio.playOneShot(2, broken, 1.0f);
     EXPECT_FALSE(audio.isPlaying(2));

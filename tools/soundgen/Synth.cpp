@@ -1,4 +1,4 @@
-#include "platform/audio/Synth.h"
+#include "soundgen/Synth.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <numbers>
 #include <tuple>
 
-namespace engine {
+namespace soundgen {
 
 namespace {
 
@@ -217,8 +217,8 @@ float softClip(float x) {
 
 float Synth::frequency(float pitch) { return 440.0f * std::exp2((pitch - 69.0f) / 12.0f); }
 
-AudioClip Synth::render(std::string name, const Score& score) const {
-    AudioClip clip{std::move(name), sampleRate, {}};
+Rendered Synth::render(std::string name, const Score& score) const {
+    Rendered clip{std::move(name), sampleRate, {}};
     if (!(score.tempo > 0)) return clip;
     const double samplesPerBeat = 60.0 / score.tempo * sampleRate;
     const auto samplesOf = [&](float beats) { return std::lround(std::max(0.0f, beats) * samplesPerBeat); };
@@ -270,4 +270,4 @@ AudioClip Synth::render(std::string name, const Score& score) const {
     return clip;
 }
 
-}  // namespace engine
+}  // namespace soundgen

@@ -1,4 +1,4 @@
-#include "platform/audio/Synth.h"
+#include "soundgen/Synth.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 
 namespace {
 
-using engine::Instrument;
-using engine::Note;
-using engine::Score;
-using engine::Synth;
-using engine::Wave;
+using soundgen::Instrument;
+using soundgen::Note;
+using soundgen::Score;
+using soundgen::Synth;
+using soundgen::Wave;
 
 constexpr int rate = Synth::sampleRate;
 

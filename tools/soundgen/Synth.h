@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace soundgen {
 
 enum class Wave { Sine, Square, Saw, Triangle, Noise };
 
@@ -39,6 +37,13 @@ struct Note {
     float velocity = 1;
 };
 
+// A rendered sound: mono, samples in -1..1.
+struct Rendered {
+    std::string name{};
+    int sampleRate = 44100;
+    std::vector<float> samples{};
+};
+
 struct Score {
     float tempo = 60;     // beats per minute: at 60 a beat is a second
     float length = 0;     // beats; 0: until the last note has died away
@@ -58,7 +63,7 @@ public:
     // The mix goes through a soft clip, so overlapping notes saturate gently instead of exceeding full scale.
     // Notes naming no instrument, or whose pitch or times are not numbers, are left out; a score without a
     // positive tempo renders an empty clip.
-    AudioClip render(std::string name, const Score& score) const;
+    Rendered render(std::string name, const Score& score) const;
 
     static float frequency(float pitch);
 
@@ -66,4 +71,4 @@ private:
     std::uint32_t seed_;
 };
 
-}  // namespace engine
+}  // namespace soundgen
