@@ -113,9 +113,11 @@ std::unique_ptr<engine::PreferenceStore> App::openStore(int& failure) {
         failure = cannotRun;
         return nullptr;
     }
+    // A folder whose file system takes no locks still keeps the game: only a second copy would go unseen.
     if (!held.lock)
-        return fallBack("the saved game in " + inQuotes(folder->string()) + " cannot be locked for this copy: " +
-                        held.error);
+        err_ << "lanestrike: warning: the saved game in " << inQuotes(folder->string())
+             << " cannot be locked for this copy (" << printable(held.error)
+             << "); do not start a second copy on it\n";
     lock_ = std::move(held.lock);
 
     const std::filesystem::path file = *folder / DataDirectory::storeFileName;
