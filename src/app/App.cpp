@@ -1,14 +1,17 @@
 #include "app/App.h"
 
+#include "app/AdCloser.h"
 #include "app/DataDirectory.h"
 #include "app/Game.h"
 #include "app/FrameLoop.h"
 #include "app/Script.h"
+#include "app/Recorder.h"
 #include "app/ScriptRunner.h"
 #include "app/TextValues.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferencesJson.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "battle/CampaignPlayer.h"
 #include "platform/sdl/AdOverlay.h"
 #include "state/SavedGameNotice.h"
 
@@ -38,7 +41,21 @@ int App::run() {
     std::unique_ptr<engine::PreferenceStore> store = openStore(failure);
     if (!store) return failure;
 
-    const std::uint32_t seed = options_.seed.value_or(std::random_device{}());
+    // A recorded run names its seed; replayed with another one it would go its own way.
+    if (script && script->seed() && options_.seed && *script->seed() != *options_.seed) {
+        err_ << "lanestrike: --seed " << *options_.seed << " differs from the seed " << *script->seed()
+             << " that the script " << inQuotes(script->source()) << " was recorded with\n";
+        return badInput;
+    }
+    std::optional<Recorder> recorder;
+    const std::uint32_t seed = options_.seed.value_or(script && script->seed() ? *script->seed() : std::random_device{}());
+    if (options_.record) {
+        recorder.emplace(*options_.record, seed);
+        if (recorder->failed()) {
+            err_ << "lanestrike: --record " << inQuotes(options_.record->string()) << ": cannot write the file\n";
+            return badInput;
+        }
+    }
     GameSetup setup;
     setup.store = std::move(store);
     setup.seed = seed;
@@ -58,7 +75,22 @@ int App::run() {
         err_ << "lanestrike: " << error << '\n';
         return cannotRun;
     }
-    const int code = play(loop, script);
+    AdCloser adCloser(game.ads(), loop);
+    if (options_.autoplay || options_.campaign) loop.setWatcher([&adCloser](double seconds) { adCloser.look(seconds); });
+    if (options_.campaign) {
+        engine::SceneObject& player = game.runtime().createObject("CampaignPlayer");
+        game.runtime().dontDestroyOnLoad(player);
+        const game::CampaignPlayer::Limits limits{.battles = options_.battles.value_or(CommandLine::defaultBattles)};
+        campaign_ = engine::Ref<game::CampaignPlayer>(
+            player.add<game::CampaignPlayer>(limits, [this](const std::string& line) { out_ << line << '\n' << std::flush; }));
+    }
+    if (recorder) recorder->watch(game.runtime());
+    int code = play(loop, script);
+    if (const game::CampaignPlayer* campaign = campaign_.get()) out_ << campaign->summary() << '\n';
+    if (recorder && !recorder->finish()) {
+        err_ << "lanestrike: --record " << inQuotes(options_.record->string()) << ": the file was not written in full\n";
+        if (code == done) code = cannotRun;
+    }
     if (options_.dumpPrefs && !printStore(game.store()) && code == done) return cannotRun;
     return code;
 }
@@ -144,9 +176,17 @@ int App::play(FrameLoop& loop, const std::optional<Script>& script) {
             case ScriptRunner::Outcome::End::Finished: break;
         }
     }
+    // The campaign ends the run when it is over (a --frames limit may end it sooner).
+    const auto playing = [this] {
+        const game::CampaignPlayer* campaign = campaign_.get();
+        return !campaign || !campaign->over();
+    };
     if (!quit) {
         if (options_.frames) {
-            for (std::uint64_t i = 0; i < *options_.frames; ++i)
+            for (std::uint64_t i = 0; i < *options_.frames && playing(); ++i)
+                if (!loop.frame()) return done;
+        } else if (options_.campaign) {
+            while (playing())
                 if (!loop.frame()) return done;
         } else if (!script) {
             while (loop.frame()) {}

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataDirectory.h"
+#include "platform/engine/Ref.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -10,6 +11,10 @@
 
 namespace engine {
 class PreferenceStore;
+}
+
+namespace game {
+class CampaignPlayer;
 }
 
 namespace app {
@@ -48,6 +53,7 @@ private:
     std::optional<DataDirectory::Lock> lock_;   // held from the store's opening to the end of the run
     std::ostream& out_;
     std::ostream& err_;
+    engine::Ref<game::CampaignPlayer> campaign_;   // the built-in player of --autoplay campaign, while it lives
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@ constexpr int maxSide = 16384;
 // A screenshot holds the whole frame in memory several times over: 4096x4096 takes about 200 MB, 16384x16384
 // took 3 GB.
 constexpr std::int64_t maxPixels = 4096 * 4096;
+constexpr int maxBattles = 100000;
 
 class Parser {
 public:
@@ -36,7 +37,8 @@ private:
             arg = arg.substr(0, eq);
         }
         const bool valued = arg == "--data-dir" || arg == "--frames" || arg == "--seconds" || arg == "--seed" ||
-                            arg == "--script" || arg == "--screenshot" || arg == "--size";
+                            arg == "--script" || arg == "--screenshot" || arg == "--size" || arg == "--battles" ||
+                            arg == "--record";
         const bool isFlag = arg == "--headless" || arg == "--autoplay" || arg == "--dump-prefs" || arg == "--help";
         if (!valued && !isFlag) return fail("unknown option " + inQuotes(arg));
         name_ = arg;
@@ -44,7 +46,7 @@ private:
         seen_.push_back(arg);
 
         if (arg == "--headless") return flag(inlineValue, options_.headless);
-        if (arg == "--autoplay") return flag(inlineValue, options_.autoplay);
+        if (arg == "--autoplay") return autoplay(inlineValue);
         if (arg == "--dump-prefs") return flag(inlineValue, options_.dumpPrefs);
         if (arg == "--help") return flag(inlineValue, options_.help);
         if (!inlineValue) {
@@ -52,6 +54,18 @@ private:
             inlineValue = args_[next_++];
         }
         value(arg, *inlineValue);
+    }
+
+    // `--autoplay` alone fights the first stage; `--autoplay campaign` plays the whole game.
+    void autoplay(std::optional<std::string_view> mode) {
+        if (!mode && next_ < args_.size() && !args_[next_].starts_with("--")) mode = args_[next_++];
+        if (!mode) {
+            options_.autoplay = true;
+            return;
+        }
+        if (*mode != "campaign")
+            return fail("--autoplay " + inQuotes(*mode) + ": expected nothing (the first stage) or campaign");
+        options_.campaign = true;
     }
 
     void flag(const std::optional<std::string_view>& inlineValue, bool& target) {
@@ -87,6 +101,13 @@ private:
             options_.screenshot = std::filesystem::path(text);
         } else if (arg == "--size") {
             size(text);
+        } else if (arg == "--battles") {
+            const auto n = wholeNumber<int>(text);
+            if (!n || *n < 1 || *n > maxBattles) return bad(text, "expected a whole number of battles from 1 to " + std::to_string(maxBattles));
+            options_.battles = *n;
+        } else if (arg == "--record") {
+            if (text.empty()) return bad(text, "expected a file to write the script to");
+            options_.record = std::filesystem::path(text);
         }
     }
 
@@ -107,7 +128,11 @@ private:
     void checkTogether() {
         const bool frames = has("--frames"), seconds = has("--seconds");
         if (frames && seconds) return fail("--frames and --seconds cannot both be given");
-        const bool bounded = frames || seconds || options_.script;
+        if (options_.battles && !options_.campaign) return fail("--battles needs --autoplay campaign");
+        if (options_.record && options_.autoplay)
+            return fail("--record follows a run from the menu; --autoplay starts in the battle (record --autoplay "
+                        "campaign instead)");
+        const bool bounded = frames || seconds || options_.script || options_.campaign;
         if (options_.screenshot && !bounded)
             return fail("--screenshot " + inQuotes(options_.screenshot->string()) +
                         " needs --frames N, --seconds S or --script FILE: the picture is taken when the run ends");
@@ -153,6 +178,11 @@ std::string CommandLine::usage() {
            "  --script FILE         drive the game with the commands in FILE (see README)\n"
            "  --screenshot FILE.png write a picture of the last frame when the run ends\n"
            "  --autoplay            let the built-in player press the battle's buttons\n"
+           "  --autoplay campaign   let it play the whole game from the menu, shop included, until the\n"
+           "                        last boss is beaten; one line of JSON per battle on the output\n"
+           "  --battles N           stop the campaign after N battles (default " + std::to_string(defaultBattles) + ")\n"
+           "  --record FILE         write every button press, with its frame, and the seed as a script;\n"
+           "                        --headless --script FILE plays the run again exactly\n"
            "  --size WxH            window size in pixels (default 1280x720), each side 64 to 16384,\n"
            "                        at most 4096x4096 pixels in all\n"
            "  --dump-prefs          print every saved key and value as one JSON object, then exit;\n"

@@ -17,20 +17,24 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;                // none: a fresh seed, written to the log
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot;  // written after the run
-    bool autoplay = false;
+    bool autoplay = false;                            // the built-in player fights the first stage, again and again
+    bool campaign = false;                            // --autoplay campaign: it plays the whole game from the menu
+    std::optional<int> battles;                       // the campaign stops after this many battles
+    std::optional<std::filesystem::path> record;      // the run's presses are written here as a script
     int width = 1280;
     int height = 720;
     bool dumpPrefs = false;
     bool help = false;
 
     // Whether the game runs at all: --dump-prefs alone only reads the store.
-    bool runsGame() const { return frames || script || !dumpPrefs; }
+    bool runsGame() const { return frames || script || campaign || !dumpPrefs; }
 };
 
 // The program's options, checked as they come in. `--name value` and `--name=value` both work.
 class CommandLine {
 public:
     static constexpr int framesPerSecond = 60;
+    static constexpr int defaultBattles = 400;   // the campaign's limit unless --battles says
 
     struct Result {
         AppOptions options;

@@ -22,6 +22,7 @@ bool FrameLoop::frame() {
         if (!shell_.paused())
             if (engine::ads::AdNetworks* ads = runtime_.ads()) ads->tick(seconds);
         if (!shell_.step(seconds)) return false;
+        if (watcher_ && runtime_.clock().frameCount != before) watcher_(seconds);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/sdl/DesktopShell.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
     // Presses a keyboard shortcut in the next frame, as the key would; false, with the reason, when the key has
     // no shortcut or none of its buttons can be pressed now.
     bool pressKey(std::string_view keyName, std::string& error);
+    // A tap at a point of the canvas, as a finger's (the ads' buttons have no names).
+    void tap(engine::Vec2 canvasPoint) { shell_.tap(canvasPoint); }
+    engine::Vec2 canvasSize() const { return shell_.view().canvasSize(); }
+    // Called after every frame with its real seconds: a player who watches the screen (closing ads).
+    void setWatcher(std::function<void(double realSeconds)> watcher) { watcher_ = std::move(watcher); }
     // What is drawn over the game and takes the input first (the simulated ads).
     void setOverlay(engine::sdl::Overlay overlay) { shell_.setOverlay(std::move(overlay)); }
     // A picture of the game as it stands, as a PNG file; its folder is made if needed.
@@ -36,6 +42,7 @@ public:
 private:
     engine::Runtime& runtime_;
     engine::sdl::DesktopShell shell_;
+    std::function<void(double)> watcher_;
 };
 
 }  // namespace app

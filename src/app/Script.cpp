@@ -27,6 +27,7 @@ struct Word {
 
 constexpr Word words[] = {
     {"click", ScriptCommand::Kind::Click, "a button's object name"},
+    {"press", ScriptCommand::Kind::Press, "a button's object name"},
     {"key", ScriptCommand::Kind::Key, "a key name"},
     {"wait", ScriptCommand::Kind::Wait, "a number of seconds from 0 to 10000000"},
     {"frames", ScriptCommand::Kind::Frames, "a whole number of frames from 0 to 600000000"},
@@ -43,7 +44,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     const Word* word = nullptr;
     for (const Word& w : words)
         if (w.name == name) word = &w;
-    if (!word) return "unknown command " + inQuotes(name) + " (commands: click, key, wait, frames, scene, screenshot, quit)";
+    if (!word) return "unknown command " + inQuotes(name) + " (commands: seed, click, press, key, wait, frames, scene, screenshot, quit)";
 
     command.kind = word->kind;
     if (!word->argument) {
@@ -76,6 +77,16 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     return {};
 }
 
+// Why a seed line is not one, or empty. `late`: a seed or another command came before it.
+std::string parseSeed(std::string_view line, bool late) {
+    const std::string_view argument = trimmed(line.substr(4));
+    if (argument.empty()) return "seed needs a whole number from 0 to 4294967295";
+    if (!wholeNumber<std::uint32_t>(argument))
+        return "seed " + inQuotes(argument) + ": expected a whole number from 0 to 4294967295";
+    if (late) return "seed must come once, before every other command: the run starts with it";
+    return {};
+}
+
 }  // namespace
 
 Script::Result Script::parse(std::string_view text, std::string source) {
@@ -94,6 +105,15 @@ Script::Result Script::parse(std::string_view text, std::string source) {
         ScriptCommand command;
         command.line = lineNumber;
         command.text = line;
+        if (line == "seed" || line.starts_with("seed ") || line.starts_with("seed\t")) {
+            std::string error = parseSeed(line, result.script.seed_.has_value() || !result.script.commands_.empty());
+            if (error.empty()) {
+                result.script.seed_ = wholeNumber<std::uint32_t>(trimmed(line.substr(4)));
+                continue;
+            }
+            result.error = result.script.where(command) + ": " + error;
+            return result;
+        }
         if (std::string error = parseLine(line, command); !error.empty()) {
             result.error = result.script.where(command) + ": " + error;
             return result;

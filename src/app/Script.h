@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,7 @@ namespace app {
 
 // One line of a script that does something.
 struct ScriptCommand {
-    enum class Kind { Click, Key, Wait, Frames, Scene, Screenshot, Quit };
+    enum class Kind { Click, Press, Key, Wait, Frames, Scene, Screenshot, Quit };
 
     Kind kind = Kind::Quit;
     std::string argument;     // the name, the scene or the file
@@ -22,7 +23,9 @@ struct ScriptCommand {
 
 // A script that drives the game as a player would, read and checked in full before any of it runs.
 // One command per line; blank lines and lines starting with '#' are skipped:
+//   seed N          the run's random seed (0 to 4294967295); only before every other command
 //   click NAME      press the button on the active object named NAME
+//   press NAME      press it in the same frame as the next command's (several presses in one frame)
 //   key NAME        press a keyboard shortcut
 //   wait SECONDS    run frames until that much game time has passed
 //   frames N        run N frames
@@ -39,12 +42,15 @@ public:
 
     const std::string& source() const { return source_; }
     const std::vector<ScriptCommand>& commands() const { return commands_; }
+    // The seed the script was recorded with, when it says.
+    std::optional<std::uint32_t> seed() const { return seed_; }
     // "<source>:<line>: <text>", the way every message about a command begins.
     std::string where(const ScriptCommand& command) const;
 
 private:
     std::string source_;
     std::vector<ScriptCommand> commands_;
+    std::optional<std::uint32_t> seed_;
 };
 
 struct Script::Result {

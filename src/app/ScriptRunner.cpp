@@ -4,7 +4,6 @@
 #include "app/TextValues.h"
 #include "platform/engine/Format.h"
 #include "platform/engine/Runtime.h"
-#include "platform/ui/UiLayout.h"
 
 #include <memory>
 #include <optional>
@@ -29,6 +28,7 @@ ScriptRunner::Outcome ScriptRunner::run(const Script& script) {
 std::string ScriptRunner::perform(const ScriptCommand& command) {
     switch (command.kind) {
         case ScriptCommand::Kind::Click: return click(command.argument);
+        case ScriptCommand::Kind::Press: press(command.argument); return {};
         case ScriptCommand::Kind::Key: return key(command.argument);
         case ScriptCommand::Kind::Wait: return wait(command.seconds);
         case ScriptCommand::Kind::Frames: return frames(command.count);
@@ -47,19 +47,12 @@ std::string ScriptRunner::perform(const ScriptCommand& command) {
     return {};
 }
 
-std::string ScriptRunner::click(const std::string& name) {
+namespace {
+
+std::string clickFailure(const std::string& name, const std::optional<engine::ui::UiLayout::ClickResult>& result) {
     using Result = engine::ui::UiLayout::ClickResult;
-    engine::Runtime& runtime = loop_.runtime();
-    // Pressed in the input phase of the next frame, where a tap lands. Shared, because a closed window may
-    // leave the press unrun in the queue after this returns.
-    auto result = std::make_shared<std::optional<Result>>();
-    runtime.post([&runtime, result, name] { *result = engine::ui::UiLayout::clickByName(runtime, name); });
-    if (!loop_.frame()) {
-        closed_ = true;
-        return {};
-    }
-    if (!*result) return "the click was not delivered";
-    switch (**result) {
+    if (!result) return "the click was not delivered";
+    switch (*result) {
         case Result::Pressed: return {};
         case Result::NotFound: return "no active object named " + inQuotes(name) + " has a button";
         case Result::NotInteractable: return "the button " + inQuotes(name) + " is not interactable";
@@ -67,11 +60,41 @@ std::string ScriptRunner::click(const std::string& name) {
     return {};
 }
 
+}  // namespace
+
+void ScriptRunner::press(const std::string& name) {
+    engine::Runtime& runtime = loop_.runtime();
+    // Pressed in the input phase of the next frame, where a tap lands. Shared, because a closed window may
+    // leave the press unrun in the queue after the run ends.
+    auto result = std::make_shared<std::optional<engine::ui::UiLayout::ClickResult>>();
+    runtime.post([&runtime, result, name] { *result = engine::ui::UiLayout::clickByName(runtime, name); });
+    queued_.push_back({name, std::move(result)});
+}
+
+bool ScriptRunner::frame(std::string& error) {
+    if (!loop_.frame()) {
+        closed_ = true;
+        queued_.clear();
+        return false;
+    }
+    for (const Queued& q : queued_)
+        if (error.empty()) error = clickFailure(q.name, *q.result);
+    queued_.clear();
+    return true;
+}
+
+std::string ScriptRunner::click(const std::string& name) {
+    press(name);
+    std::string error;
+    frame(error);
+    return error;
+}
+
 std::string ScriptRunner::key(const std::string& name) {
     std::string error;
     if (!loop_.pressKey(name, error)) return error;
-    if (!loop_.frame()) closed_ = true;
-    return {};
+    frame(error);
+    return error;
 }
 
 std::string ScriptRunner::wait(double seconds) {
@@ -81,10 +104,9 @@ std::string ScriptRunner::wait(double seconds) {
     int stalled = 0;
     while (clock.time < until) {
         const double before = clock.time;
-        if (!loop_.frame()) {
-            closed_ = true;
-            return {};
-        }
+        std::string error;
+        if (!frame(error)) return {};
+        if (!error.empty()) return error;
         stalled = clock.time > before ? 0 : stalled + 1;
         if (stalled >= stalledFrameLimit)
             return "game time stood still for " + std::to_string(stalledFrameLimit) + " frames (time scale " +
@@ -96,10 +118,9 @@ std::string ScriptRunner::wait(double seconds) {
 
 std::string ScriptRunner::frames(std::uint64_t count) {
     for (std::uint64_t i = 0; i < count; ++i) {
-        if (!loop_.frame()) {
-            closed_ = true;
-            return {};
-        }
+        std::string error;
+        if (!frame(error)) return {};
+        if (!error.empty()) return error;
     }
     return {};
 }

@@ -59,7 +59,7 @@ void AutoPlayer::update() {
     const bool over = ui && ((ui->winPanel && ui->winPanel->activeSelf()) ||
                              (ui->gameOverPanel && ui->gameOverPanel->activeSelf()));
     if (over) {
-        playAgain();
+        if (playsAgain) playAgain();
         return;
     }
     panelFrames_ = 0;

@@ -17,6 +17,8 @@ public:
     static constexpr int thinkEveryFrames = 4;     // about 15 decisions a second: a quick thumb, not a machine
     static constexpr int panelWaitFrames = 180;    // looks at the end panel for three seconds before playing on
 
+    bool playsAgain = true;   // presses the end panel's button to play again; off when another player leaves
+
     void update() override;
 
 private:

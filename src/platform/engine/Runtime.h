@@ -74,6 +74,12 @@ public:
     void frame(double realSeconds, const std::function<void()>& render = {});
     // Runs fn in the input phase of the next frame (presses, clicks, keys).
     void post(std::function<void()> fn);
+    // Told of every button press that goes through, by any route (a tap, a key, a script, the built-in
+    // player), with the button's object, before the button's listeners run. One watcher; empty: none.
+    void setPressWatcher(std::function<void(const SceneObject&)> watcher) { pressWatcher_ = std::move(watcher); }
+    void notePress(const SceneObject& button) const {
+        if (pressWatcher_) pressWatcher_(button);
+    }
 
     // Objects
     SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
@@ -128,6 +134,8 @@ public:
     }
 
 private:
+    std::function<void(const SceneObject&)> pressWatcher_;
+
     friend class SceneObject;
     friend class Behaviour;
     friend class Transform;

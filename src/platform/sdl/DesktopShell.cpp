@@ -304,7 +304,10 @@ void DesktopShell::handle(const SDL_Event& event) {
 
 void DesktopShell::pointerDown(Vec2 pixel) {
     if (paused()) return;
-    const Vec2 point = view().toCanvas(pixel);
+    tap(view().toCanvas(pixel));
+}
+
+void DesktopShell::tap(Vec2 point) {
     if (overlay_.press && guarded("press handling", [&] { return overlay_.press(point); })) return;
     runtime_.post([&runtime = runtime_, point, drag = dragging_] {
         if (ui::Slider* slider = sliderAt(runtime, point)) {

@@ -64,6 +64,10 @@ public:
     // active and interactable.
     bool pressKey(std::string_view keyName);
 
+    // A tap at a point of the canvas (reference pixels, origin bottom left), as a finger's: the overlay sees
+    // it first, then the button under it is pressed in the next frame's input.
+    void tap(Vec2 canvasPoint);
+
     // Drawn above the UI; sees presses and keys first (the simulated ads take the input while shown).
     void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 

@@ -6,7 +6,9 @@ namespace engine::ui {
 
 bool Button::press() {
     if (!interactable || !object().activeInHierarchy()) return false;
-    lastPressed_ = Runtime::current().clock().unscaledTime;
+    Runtime& runtime = Runtime::current();
+    lastPressed_ = runtime.clock().unscaledTime;
+    runtime.notePress(object());
     // A listener may change the listener list (or destroy this button at the end of the frame): call a copy.
     const auto listeners = listeners_;
     for (const auto& listener : listeners) listener();
