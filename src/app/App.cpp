@@ -48,7 +48,8 @@ int App::run() {
         return badInput;
     }
     std::optional<Recorder> recorder;
-    const std::uint32_t seed = options_.seed.value_or(script && script->seed() ? *script->seed() : std::random_device{}());
+    const std::uint32_t seed =
+        options_.seed.value_or(script && script->seed() ? *script->seed() : std::random_device{}());
     if (options_.record) {
         recorder.emplace(*options_.record, seed);
         if (recorder->failed()) {
@@ -76,19 +77,22 @@ int App::run() {
         return cannotRun;
     }
     AdCloser adCloser(game.ads(), loop);
-    if (options_.autoplay || options_.campaign) loop.setWatcher([&adCloser](double seconds) { adCloser.look(seconds); });
+    if (options_.autoplay || options_.campaign)
+        loop.setWatcher([&adCloser](double seconds) { adCloser.look(seconds); });
     if (options_.campaign) {
         engine::SceneObject& player = game.runtime().createObject("CampaignPlayer");
         game.runtime().dontDestroyOnLoad(player);
-        const game::CampaignPlayer::Limits limits{.battles = options_.battles.value_or(CommandLine::defaultBattles)};
-        campaign_ = engine::Ref<game::CampaignPlayer>(
-            player.add<game::CampaignPlayer>(limits, [this](const std::string& line) { out_ << line << '\n' << std::flush; }));
+        game::CampaignPlayer::Limits limits;
+        if (options_.battles) limits.battles = *options_.battles;
+        const auto report = [this](const std::string& line) { out_ << line << '\n' << std::flush; };
+        campaign_ = engine::Ref<game::CampaignPlayer>(player.add<game::CampaignPlayer>(limits, report));
     }
     if (recorder) recorder->watch(game.runtime());
     int code = play(loop, script);
     if (const game::CampaignPlayer* campaign = campaign_.get()) out_ << campaign->summary() << '\n';
     if (recorder && !recorder->finish()) {
-        err_ << "lanestrike: --record " << inQuotes(options_.record->string()) << ": the file was not written in full\n";
+        err_ << "lanestrike: --record " << inQuotes(options_.record->string())
+             << ": the file was not written in full\n";
         if (code == done) code = cannotRun;
     }
     if (options_.dumpPrefs && !printStore(game.store()) && code == done) return cannotRun;

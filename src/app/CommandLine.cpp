@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/TextValues.h"
+#include "battle/CampaignPlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,8 @@ private:
             size(text);
         } else if (arg == "--battles") {
             const auto n = wholeNumber<int>(text);
-            if (!n || *n < 1 || *n > maxBattles) return bad(text, "expected a whole number of battles from 1 to " + std::to_string(maxBattles));
+            if (!n || *n < 1 || *n > maxBattles)
+                return bad(text, "expected a whole number of battles from 1 to " + std::to_string(maxBattles));
             options_.battles = *n;
         } else if (arg == "--record") {
             if (text.empty()) return bad(text, "expected a file to write the script to");
@@ -180,7 +182,8 @@ std::string CommandLine::usage() {
            "  --autoplay            let the built-in player press the battle's buttons\n"
            "  --autoplay campaign   let it play the whole game from the menu, shop included, until the\n"
            "                        last boss is beaten; one line of JSON per battle on the output\n"
-           "  --battles N           stop the campaign after N battles (default " + std::to_string(defaultBattles) + ")\n"
+           "  --battles N           stop the campaign after N battles (default " +
+           std::to_string(game::CampaignPlayer::Limits{}.battles) + ")\n"
            "  --record FILE         write every button press, with its frame, and the seed as a script;\n"
            "                        --headless --script FILE plays the run again exactly\n"
            "  --size WxH            window size in pixels (default 1280x720), each side 64 to 16384,\n"

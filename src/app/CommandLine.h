@@ -34,7 +34,6 @@ struct AppOptions {
 class CommandLine {
 public:
     static constexpr int framesPerSecond = 60;
-    static constexpr int defaultBattles = 400;   // the campaign's limit unless --battles says
 
     struct Result {
         AppOptions options;

@@ -53,7 +53,8 @@ bool Recorder::finish() {
     if (finished_) return static_cast<bool>(out_);
     finished_ = true;
     writePending();
-    if (runtime_ && runtime_->clock().frameCount > written_) out_ << "frames " << runtime_->clock().frameCount - written_ << '\n';
+    const std::uint64_t last = runtime_ ? runtime_->clock().frameCount : written_;
+    if (last > written_) out_ << "frames " << last - written_ << '\n';
     out_.flush();
     return static_cast<bool>(out_);
 }

@@ -44,7 +44,9 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     const Word* word = nullptr;
     for (const Word& w : words)
         if (w.name == name) word = &w;
-    if (!word) return "unknown command " + inQuotes(name) + " (commands: seed, click, press, key, wait, frames, scene, screenshot, quit)";
+    if (!word)
+        return "unknown command " + inQuotes(name) +
+               " (commands: seed, click, press, key, wait, frames, scene, screenshot, quit)";
 
     command.kind = word->kind;
     if (!word->argument) {

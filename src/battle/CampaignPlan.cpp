@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game::CampaignPlan {
 
@@ -10,17 +11,24 @@ namespace {
 // A point of skill damage is worth this much health or mana: the skills decide how fast a stage is won.
 constexpr float damageWeight = 8;
 
-int wholeCoins(float price) { return price >= 2147483648.0f || std::isnan(price) ? 2147483647 : static_cast<int>(price); }
+// As the wallet charges a price: truncated; past the 32-bit range, more than any balance.
+int wholeCoins(float price) {
+    return price >= 2147483648.0f || std::isnan(price) ? std::numeric_limits<int>::max() : static_cast<int>(price);
+}
 
 bool stillLocked(const CharacterRef& hero) { return hero && hero->isLocked; }
 
-// The hero whose upgrades pay most: the unlocked one that can grow strongest (the newest, as the roster goes).
-int growingHero(const ListChar& roster) {
+// The unlocked hero with the highest score, the later one on a tie; -1 when none is unlocked.
+int bestUnlocked(const ListChar& roster, float (*score)(const Character&)) {
     int best = -1;
+    float top = 0;
     for (std::size_t i = 0; i < roster.charList.size(); ++i) {
         const auto& hero = roster.charList[i];
         if (!hero || hero->isLocked) continue;
-        if (best < 0 || potential(*hero) >= potential(*roster.charList[static_cast<std::size_t>(best)])) best = static_cast<int>(i);
+        if (best < 0 || score(*hero) >= top) {
+            best = static_cast<int>(i);
+            top = score(*hero);
+        }
     }
     return best;
 }
@@ -101,7 +109,8 @@ std::optional<StagePick> nextStage(const ListDataPlanet& progress) {
         // The furthest open planet is won through: nothing is left unless an earlier one has a gap.
         for (std::size_t q = 0; q < p; ++q)
             for (std::size_t s = 0; s < planets[q].listMap.size(); ++s)
-                if (planets[q].listMap[s].state == State::UNLOCKED) return StagePick{static_cast<int>(q), static_cast<int>(s)};
+                if (planets[q].listMap[s].state == State::UNLOCKED)
+                    return StagePick{static_cast<int>(q), static_cast<int>(s)};
         return std::nullopt;
     }
     return std::nullopt;
@@ -120,19 +129,13 @@ float potential(const Character& hero) {
     return hero.maxHealth + hero.maxMana + damageWeight * damage;
 }
 
-int strongestHero(const ListChar& roster) {
-    int best = -1;
-    for (std::size_t i = 0; i < roster.charList.size(); ++i) {
-        const auto& hero = roster.charList[i];
-        if (!hero || hero->isLocked) continue;
-        if (best < 0 || power(*hero) > power(*roster.charList[static_cast<std::size_t>(best)])) best = static_cast<int>(i);
-    }
-    return best;
-}
+int strongestHero(const ListChar& roster) { return bestUnlocked(roster, power); }
 
 std::vector<Purchase> shopping(const ListChar& original, int coins, std::optional<Need> defeatNeed) {
     ListChar roster;
-    for (const auto& hero : original.charList) roster.charList.push_back(std::make_shared<Character>(hero ? *hero : Character{}));
+    // A copy to try the purchases on.
+    for (const auto& hero : original.charList)
+        roster.charList.push_back(std::make_shared<Character>(hero ? *hero : Character{}));
     std::vector<Purchase> list;
 
     const Character* saving = heroToSaveFor(roster);
@@ -140,7 +143,8 @@ std::vector<Purchase> shopping(const ListChar& original, int coins, std::optiona
         list.push_back({Purchase::Kind::Hero, saving->id, 0, wholeCoins(saving->price)});
         return list;
     }
-    const int at = growingHero(roster);
+    // Upgrades go where they pay most: the unlocked hero who can grow strongest (the newest, as the roster goes).
+    const int at = bestUnlocked(roster, potential);
     if (at < 0) return list;
     Character& hero = *roster.charList[static_cast<std::size_t>(at)];
 

@@ -55,6 +55,20 @@ TEST(CommandLine, GoodOptionsSetWhatTheyName) {
          }},
         {{"--frames", "10", "--screenshot", "a.png"}, [](const AppOptions& o) { EXPECT_FALSE(o.headless); }},
         {{"-h"}, [](const AppOptions& o) { EXPECT_TRUE(o.help); }},
+        {{"--autoplay", "--headless", "--frames", "1"}, [](const AppOptions& o) {
+             EXPECT_TRUE(o.autoplay);
+             EXPECT_FALSE(o.campaign);
+         }},
+        {{"--headless", "--autoplay", "campaign"}, [](const AppOptions& o) {
+             EXPECT_TRUE(o.campaign) << "the campaign ends the run by itself";
+             EXPECT_FALSE(o.autoplay);
+             EXPECT_FALSE(o.battles);
+         }},
+        {{"--autoplay=campaign", "--battles", "3", "--record", "run.txt"}, [](const AppOptions& o) {
+             EXPECT_TRUE(o.campaign);
+             EXPECT_EQ(o.battles, 3);
+             EXPECT_EQ(o.record, std::filesystem::path("run.txt"));
+         }},
     };
     for (const Case& c : cases) {
         std::string trace;
@@ -102,6 +116,12 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
         {{"--seed", "1", "--seed", "2"}, {"--seed", "twice"}},
         {{"--headless=yes", "--frames", "1"}, {"--headless", "\"yes\"", "no value"}},
         {{"--frames", "1\x1b[2J"}, {"--frames", "\\x1b"}},
+        {{"--autoplay", "everything"}, {"--autoplay", "\"everything\"", "campaign"}},
+        {{"--autoplay=", "--frames", "1"}, {"--autoplay", "\"\""}},
+        {{"--battles", "5"}, {"--battles", "--autoplay campaign"}},
+        {{"--autoplay", "campaign", "--battles", "0"}, {"--battles", "\"0\""}},
+        {{"--autoplay", "--record", "run.txt"}, {"--record", "campaign"}},
+        {{"--record", ""}, {"--record", "\"\""}},
     };
     for (const Case& c : cases) {
         std::string trace;
@@ -117,6 +137,7 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::usage();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--seconds", "--seed", "--script",
-                               "--screenshot", "--autoplay", "--size", "--dump-prefs", "--help"})
+                               "--screenshot", "--autoplay", "--size", "--dump-prefs", "--help", "--battles",
+                               "--record"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -76,6 +76,22 @@ TEST(ScriptRunner, DrivesScenesAsAPlayerWould) {
     EXPECT_GE(game.runtime.clock().time, 0.5 + 5.0 / 60 - 1e-6);
 }
 
+// Presses wait for the frame of the command after them: several buttons pressed in one frame, as a
+// recorded run has them, play back in one frame.
+TEST(ScriptRunner, PressesLandInTheNextCommandsFrame) {
+    TwoScenes game;
+    std::vector<std::pair<std::string, std::uint64_t>> pressed;
+    game.runtime.setPressWatcher([&](const engine::SceneObject& button) {
+        pressed.emplace_back(button.name, game.runtime.clock().frameCount);
+    });
+    const ScriptRunner::Outcome outcome = game.play("frames 2\npress Go\npress Go\nclick Go\nscene Next\n");
+    EXPECT_EQ(outcome.end, End::Finished) << outcome.message;
+    EXPECT_EQ(game.goPresses, 3) << "the scene changes at the end of the frame";
+    const std::vector<std::pair<std::string, std::uint64_t>> expected{{"Go", 3}, {"Go", 3}, {"Go", 3}};
+    EXPECT_EQ(pressed, expected);
+    EXPECT_EQ(game.runtime.clock().frameCount, 3u);
+}
+
 TEST(ScriptRunner, QuitEndsTheScriptThere) {
     TwoScenes game;
     const ScriptRunner::Outcome outcome = game.play("frames 2\nquit\nclick Go\n");
@@ -96,7 +112,8 @@ TEST(ScriptRunner, FailuresNameTheLineAndTheReason) {
                          Case{"click Go\nclick Go", "t.txt:2: \"click Go\"", "no active object named \"Go\""},
                          Case{"# first\nscene Next", "t.txt:2: \"scene Next\"", "the loaded scene is \"Start\""},
                          Case{"key Escape", "t.txt:1: \"key Escape\"", "presses nothing"},
-                         Case{"key F13", "t.txt:1: \"key F13\"", "no shortcut"}}) {
+                         Case{"key F13", "t.txt:1: \"key F13\"", "no shortcut"},
+                         Case{"press Locked\nframes 2", "t.txt:2: \"frames 2\"", "\"Locked\" is not interactable"}}) {
         SCOPED_TRACE(c.script);
         TwoScenes game;
         const ScriptRunner::Outcome outcome = game.play(c.script);

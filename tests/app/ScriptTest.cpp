@@ -41,6 +41,17 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(r.script.where(c[1]), "menu.txt:4: \"key   Escape\"");
 }
 
+// A recorded run begins with its seed; presses of one frame come before the click that runs it.
+TEST(ScriptParsing, ARecordedRunNamesItsSeed) {
+    const Script::Result r = Script::parse("# recorded\nseed 4294967295\nframes 3\npress Up\nclick Skill1\n", "r.txt");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.script.seed(), 4294967295u);
+    ASSERT_EQ(r.script.commands().size(), 3u) << "the seed is no command to run";
+    EXPECT_EQ(r.script.commands()[1].kind, Kind::Press);
+    EXPECT_EQ(r.script.commands()[1].argument, "Up");
+    EXPECT_FALSE(Script::parse("frames 1", "s.txt").script.seed());
+}
+
 // A script with a mistake is refused as a whole, naming the file, the line and what is wrong with it.
 TEST(ScriptParsing, MistakesAreReportedWithTheirLine) {
     struct Case {
@@ -64,7 +75,13 @@ TEST(ScriptParsing, MistakesAreReportedWithTheirLine) {
                          Case{"# ok\nframes 1\nscene", 3, "scene needs"},
                          Case{"screenshot shot.bmp", 1, ".png"},
                          Case{"screenshot", 1, "screenshot needs"},
-                         Case{"frames 1\nquit now", 2, "quit takes no argument"}}) {
+                         Case{"frames 1\nquit now", 2, "quit takes no argument"},
+                         Case{"press", 1, "press needs"},
+                         Case{"seed", 1, "seed needs"},
+                         Case{"seed -4", 1, "seed \"-4\""},
+                         Case{"seed 4294967296", 1, "seed \"4294967296\""},
+                         Case{"frames 1\nseed 3", 2, "before every other command"},
+                         Case{"seed 3\nseed 3", 2, "once"}}) {
         SCOPED_TRACE(c.text);
         const Script::Result r = Script::parse(c.text, "s.txt");
         ASSERT_FALSE(r.ok());
