@@ -1,3 +1,5 @@
+#include "TempFolder.h"
+
 #include "app/App.h"
 
 #include "platform/prefs/PreferencesJson.h"
@@ -12,12 +14,7 @@
 
 namespace {
 
-std::filesystem::path freshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("campaign_" + name);
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+std::filesystem::path freshFolder(const std::string& name) { return fixture::freshFolder("campaign_" + name); }
 
 struct Outcome {
     int code = 0;
