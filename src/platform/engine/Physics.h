@@ -4,17 +4,19 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
-class b2Body;
-class b2World;
+class b2DynamicTree;
 
 namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
 class SceneObject;
+struct ColliderShape;
 
 // A trigger area. Every collider is a sensor: it reports touching, it never pushes.
 class Collider : public Component {
@@ -30,10 +32,9 @@ public:
 
 protected:
     friend class PhysicsWorld;
-    // Adds the shape at the given object scale, or resizes the one it added before.
-    virtual void addShapeTo(b2Body& body, float scaleX, float scaleY) const = 0;
-    virtual void resizeShape(b2Body& body, float scaleX, float scaleY) const = 0;
-    b2Body* body_ = nullptr;
+    // The area at the given object scale, around the object's position.
+    virtual void shapeAt(ColliderShape& shape, float scaleX, float scaleY) const = 0;
+    int area_ = -1;   // the world's record of this collider's area, -1 for none
     PhysicsWorld* world_ = nullptr;
     Vec3 bodyScale_{0, 0, 0};
 };
@@ -43,8 +44,7 @@ public:
     Vec2 size{1, 1};
 
 protected:
-    void addShapeTo(b2Body& body, float scaleX, float scaleY) const override;
-    void resizeShape(b2Body& body, float scaleX, float scaleY) const override;
+    void shapeAt(ColliderShape& shape, float scaleX, float scaleY) const override;
 };
 
 class CircleCollider : public Collider {
@@ -52,8 +52,7 @@ public:
     float radius = 0.5f;
 
 protected:
-    void addShapeTo(b2Body& body, float scaleX, float scaleY) const override;
-    void resizeShape(b2Body& body, float scaleX, float scaleY) const override;
+    void shapeAt(ColliderShape& shape, float scaleX, float scaleY) const override;
 };
 
 // Gives the object a velocity of its own: impulses change it by impulse / mass, the physics step moves the
@@ -66,9 +65,10 @@ public:
     void addImpulse(Vec2 impulse);
 };
 
-// The Box2D world behind the trigger areas. Bodies are made and removed as colliders become active or not;
-// touching starts and ends are queued during the step and delivered after it, so handlers may destroy
-// either object.
+// The trigger areas on Box2D's dynamic tree. Nothing here pushes or bounces, so there is no solver: the tree
+// finds the pairs whose boxes are near and Box2D's overlap test tells which of them touch. Areas are made
+// and removed as colliders become active or not; touching starts and ends are queued during the step and
+// delivered after it, so handlers may destroy either object. An area removed ends its touches silently.
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -82,19 +82,29 @@ public:
         bool begin;
     };
 
-    // Moves objects with a rigidbody by their velocity, brings every body in line with its object and
-    // steps, in sub-steps of at most 1/60 s; returns the touching starts and ends seen, in order.
+    // Moves objects with a rigidbody by their velocity, brings every area in line with its object and
+    // tests for touching, in sub-steps of at most 1/60 s; returns the touching starts and ends seen, in order.
     std::vector<Contact> step(const std::vector<Collider*>& colliders, const std::vector<Rigidbody*>& bodies,
                               float dt);
     void removeBody(Collider& collider);
+
+    // Areas in the world.
     int bodyCount() const;
 
 private:
-    struct Listener;
+    struct Area;
+    struct Pair;
     void sync(Collider& collider);
+    void findNewPairs();
+    void testPairs(std::vector<Contact>& events);
     static bool wantsBody(const Collider& collider);
-    std::unique_ptr<b2World> world_;
-    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::vector<Area> areas_;
+    std::vector<int> freeAreas_;
+    std::vector<int> moved_;
+    std::vector<Pair> pairs_;
+    std::unordered_set<std::uint64_t> pairKeys_;
+    std::uint32_t nextId_ = 1;
 };
 
 }  // namespace engine
