@@ -17,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace engine::sdl {
 
@@ -108,7 +109,6 @@ bool DesktopShell::open(std::string& error) {
         capFrames_ = !(vsync && known && mode.refresh_rate <= 60);
     }
     scene_ = std::make_unique<SceneRenderer>(*renderer_, fonts_);
-    lastTick_ = SDL_GetPerformanceCounter();
     open_ = true;
     return true;
 }
@@ -152,22 +152,14 @@ bool DesktopShell::step(double frameSeconds) {
 
 double DesktopShell::waitForNextFrame() {
     if (config_.headless || !open_) return frameSeconds60;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
     if (paused()) {
         SDL_WaitEventTimeout(nullptr, pausedWaitMs);
-        lastTick_ = SDL_GetPerformanceCounter();
+        pacer_.restart();
         return frameSeconds60;
     }
-    if (capFrames_) {
-        const Uint64 due = lastTick_ + frequency / 60;
-        for (Uint64 now = SDL_GetPerformanceCounter(); now < due; now = SDL_GetPerformanceCounter()) {
-            const Uint64 leftMs = (due - now) * 1000 / frequency;
-            if (leftMs >= 2) SDL_Delay(static_cast<Uint32>(leftMs - 1));
-        }
-    }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - lastTick_) / static_cast<double>(frequency);
-    lastTick_ = now;
+    // Sleeping to the frame's deadline; without a cap vsync holds the frame back in the present.
+    if (capFrames_) std::this_thread::sleep_until(pacer_.due());
+    const double elapsed = std::chrono::duration<double>(pacer_.start(FramePacer::Clock::now())).count();
     return std::min(elapsed, static_cast<double>(Runtime::maxFrameSeconds));
 }
 
@@ -353,7 +345,7 @@ void DesktopShell::setPaused(bool focused, bool minimised, bool background) {
         dragPointer_ = noPointer;
         *dragging_ = nullptr;
     } else {
-        lastTick_ = SDL_GetPerformanceCounter();  // the time away is not game time
+        pacer_.restart();  // the time away is not game time
     }
 }
 

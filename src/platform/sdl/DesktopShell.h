@@ -3,6 +3,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Overlay.h"
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -100,7 +101,7 @@ private:
     Overlay overlay_;
     std::shared_ptr<Ref<ui::Slider>> dragging_;   // shared with input handlers queued for the next frame
     std::int64_t dragPointer_ = -1;   // the mouse or the finger that holds a slider, -1 for none
-    std::uint64_t lastTick_ = 0;
+    FramePacer pacer_{std::chrono::microseconds(16667)};   // at most 60 frames a second
     bool capFrames_ = true;
     bool open_ = false;
     bool quit_ = false;
