@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int firstChannels = 16;
+// 11.6 ms of sound a buffer: a tap is heard sooner, and closing the device is quicker, since SDL lets two
+// buffers drain before it lets go (46 ms at 1024 frames); still far more than mixing a buffer takes.
+constexpr int bufferFrames = 512;
 // Far more than the game ever mixes; a runaway caller is cut off here rather than eating memory.
 constexpr int maxChannels = 256;
 
@@ -37,7 +40,7 @@ MixerAudioDevice::MixerAudioDevice(bool dummyDriver, Reporter report) : report_(
     }
     // Mono: every clip is mono, and half the bytes of stereo per converted clip. SDL spreads it over the
     // speakers the device has.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, bufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         report_(std::string("audio: could not open the sound device (") + Mix_GetError() +
                 "); the game runs without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
