@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopShell.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -56,6 +57,35 @@ ui::Slider* sliderAt(const Runtime& runtime, Vec2 point) {
     return nullptr;
 }
 
+// On a desktop Linux a graphics card is reached through a device node: the kernel's (/dev/dri) or NVIDIA's.
+// Without one, any OpenGL is Mesa drawing on the CPU, slower to start and far larger than SDL's own
+// software renderer. Elsewhere (phones included) there is always a card.
+bool mayHaveGraphicsCard() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ignored;
+    return std::filesystem::exists("/dev/dri", ignored) || std::filesystem::exists("/dev/nvidiactl", ignored);
+#else
+    return true;
+#endif
+}
+
+// The OpenGL device the current renderer draws with, or empty when it is not OpenGL.
+std::string openGlDevice() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned glRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!SDL_GL_GetCurrentContext() || !getString) return {};
+    const unsigned char* name = getString(glRenderer);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's CPU renderers (and Microsoft's) name themselves.
+bool cpuEmulated(const std::string& device) {
+    for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR", "GDI Generic"})
+        if (device.find(name) != std::string::npos) return true;
+    return false;
+}
+
 void slide(ui::Slider& slider, Vec2 point) {
     if (!slider.interactable || !slider.object().activeInHierarchy()) return;
     const Rect area = ui::UiLayout::rectOf(slider.object());
@@ -94,12 +124,7 @@ bool DesktopShell::open(std::string& error) {
         }
         SDL_SetWindowMinimumSize(window_.get(), 320, 180);
         SDL_StopTextInput();  // keys are shortcuts, never typing: no input method popping up
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-        if (!renderer_) {
-            error = std::string("cannot draw into the window: ") + SDL_GetError();
-            return false;
-        }
+        if (!openRenderer(error)) return false;
         // Vsync on a display of at most 60 Hz paces the frames by itself; anything faster is capped at 60.
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_.get(), &info);
@@ -110,6 +135,44 @@ bool DesktopShell::open(std::string& error) {
     }
     scene_ = std::make_unique<SceneRenderer>(*renderer_, fonts_);
     open_ = true;
+    return true;
+}
+
+bool DesktopShell::openRenderer(std::string& error) {
+    // SDL_RENDER_DRIVER names the renderer outright; otherwise the machine decides.
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = named && *named;
+    std::string why = chosen ? std::string("as SDL_RENDER_DRIVER asks") : "";
+    bool software = !chosen && !mayHaveGraphicsCard();
+    if (software) why = "no graphics card here: OpenGL would be emulated on the CPU";
+    if (!software) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        const std::string device = renderer_ ? openGlDevice() : "";
+        if (!chosen && cpuEmulated(device)) {
+            renderer_.reset();
+            software = true;
+            why = "the only OpenGL here (" + device + ") is emulated on the CPU";
+        } else if (!chosen && !device.empty()) {
+            why = device;
+        }
+    }
+    if (!renderer_) {
+        if (!software) why = std::string("no accelerated renderer: ") + SDL_GetError();
+        // SDL would show the software renderer's picture through an OpenGL texture of its own; X11's shared
+        // memory shows it directly, without loading OpenGL at all.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    std::string line = "renderer: ";
+    line += info.name ? info.name : "unknown";
+    if (!why.empty()) line += " (" + why + ")";
+    logInfo(line);
     return true;
 }
 

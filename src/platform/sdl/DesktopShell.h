@@ -77,6 +77,8 @@ public:
     CanvasView view() const;
 
 private:
+    // The window's renderer, the one this machine draws best with; says which in the log.
+    bool openRenderer(std::string& error);
     void handle(const SDL_Event& event);
     void pointerDown(Vec2 pixel);
     void pointerMoved(Vec2 pixel);
