@@ -84,6 +84,7 @@ void Runtime::buildScene(const std::string& name) {
     sceneName_ = name;
     // A freeze belongs to the scene that set it: a scene left frozen must not start the next one frozen.
     clock_.timeScale = 1;
+    ++scenesBuilt_;
     const std::size_t first = objects_.size();
     building_ = true;
     try {

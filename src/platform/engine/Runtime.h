@@ -68,6 +68,8 @@ public:
     // Builds a scene now (the first scene of a run, and tests).
     void startScene(std::string name);
     const std::string& sceneName() const { return sceneName_; }
+    // Counts the scenes built, so a scene loaded again under the same name is told apart.
+    std::uint64_t scenesBuilt() const { return scenesBuilt_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
 
     // Frames
@@ -119,6 +121,7 @@ public:
     PhysicsWorld& physics() { return physics_; }
     Tweens& tweens() { return tweens_; }
     ResourceStore& resources() { return resources_; }
+    const ResourceStore& resources() const { return resources_; }
 
     // Used by Behaviour and SceneObject.
     void startSequence(Behaviour& owner, Sequence sequence) { scheduler_.startSequence(owner, std::move(sequence)); }
@@ -168,6 +171,7 @@ private:
     std::vector<std::function<void()>> input_;
     std::map<std::string, std::function<void()>, std::less<>> scenes_;
     std::string sceneName_;
+    std::uint64_t scenesBuilt_ = 0;
     std::optional<std::string> pendingScene_;
     bool building_ = false;
     Runtime* previous_;

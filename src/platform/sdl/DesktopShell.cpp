@@ -134,6 +134,7 @@ bool DesktopShell::open(std::string& error) {
         capFrames_ = !(vsync && known && mode.refresh_rate <= 60);
     }
     scene_ = std::make_unique<SceneRenderer>(*renderer_, fonts_);
+    scene_->setLiveDrawing(!config_.headless);
     open_ = true;
     return true;
 }

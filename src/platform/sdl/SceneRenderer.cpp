@@ -1,5 +1,6 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include "platform/engine/Animator.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Runtime.h"
@@ -43,9 +44,11 @@ bool finite(const PixelRect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
 }
 
-void tint(SDL_Texture* texture, Color c) {
+void tint(SDL_Texture* texture, Color c, bool opaque = false) {
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(texture, channel(c.a));
+    // An opaque picture drawn unfaded covers what is under it: copying is far cheaper than blending.
+    SDL_SetTextureBlendMode(texture, opaque && channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 Color buttonLook(const ui::Button& button, double now) {
@@ -147,6 +150,8 @@ Vec2 SceneRenderer::WorldView::toPixels(Vec2 world) const {
 void SceneRenderer::render(const Runtime& runtime) {
     ++frame_;
     view_ = view();
+    sprites_.setScreenSide(std::max(view_.pixelWidth, view_.pixelHeight));
+    sprites_.collect(frame_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const Camera* camera = nullptr;
@@ -154,25 +159,104 @@ void SceneRenderer::render(const Runtime& runtime) {
         if (!o->activeInHierarchy()) continue;
         if ((camera = o->get<Camera>())) break;
     }
-    const SDL_Color clear = sdlColor(camera ? camera->background : Color::black());
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
-
-    if (camera && camera->orthographicSize > 0) {
+    WorldView world;
+    const bool hasWorld = camera && camera->orthographicSize > 0;
+    if (hasWorld) {
         const Vec3 at = camera->object().transform().position();
-        WorldView world;
         world.center = {at.x, at.y};
         world.width = static_cast<float>(view_.pixelWidth);
         world.height = static_cast<float>(view_.pixelHeight);
         world.pixelsPerUnit = world.height / (2 * camera->orthographicSize);
-        drawWorld(runtime, world);
     }
-    drawCanvases(runtime);
+    if (runtime.scenesBuilt() != scenesBuilt_) {
+        scenesBuilt_ = runtime.scenesBuilt();
+        sceneStart_ = frame_;
+        prepareScene(runtime, hasWorld ? &world : nullptr);
+    }
+
+    const double now = runtime.clock().unscaledTime;
+    const auto order = ui::UiLayout::drawOrder(runtime);
+    const std::ptrdiff_t cover = lastCover(order, now);
+    if (cover < 0) {
+        const SDL_Color clear = sdlColor(camera ? camera->background : Color::black());
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        SDL_RenderClear(renderer_);
+        if (hasWorld) drawWorld(runtime, world);
+    }
+    drawCanvases(order, cover < 0 ? 0 : static_cast<std::size_t>(cover), now);
 
     if (frame_ % trimEvery == 0 && frame_ > keepUnused) {
-        sprites_.trim(frame_ - keepUnused);
+        sprites_.trim(frame_ - keepUnused, sceneStart_);
         labels_.trim(frame_ - keepUnused);
     }
+}
+
+SceneRenderer::WorldSprite SceneRenderer::sizeInWorld(const SpriteRenderer& s, const WorldView& world) {
+    const Vec3 scale = s.object().transform().lossyScale();
+    const Vec2 size = s.sprite.size();
+    return {size.x * std::fabs(scale.x) * world.pixelsPerUnit, size.y * std::fabs(scale.y) * world.pixelsPerUnit,
+            {(scale.x < 0) != s.flipX, scale.y < 0}};
+}
+
+void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world) {
+    const auto live = runtime.sceneObjects();
+    std::vector<const SceneObject*> objects(live.begin(), live.end());
+    for (const std::string& name : runtime.resources().names())
+        if (const SceneObject* t = runtime.resources().load(name)) objects.push_back(t);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject& o = *objects[i];
+        if (o.isTemplate())
+            for (const SceneObject* child : o.transform().children()) objects.push_back(child);
+        for (const auto& c : o.components()) {
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && world) {
+                const WorldSprite drawn = sizeInWorld(*s, *world);
+                if (s->sprite) sprites_.prepare(s->sprite, drawn.w, drawn.h, drawn.mirror);
+                if (const auto* animator = o.get<Animator>())
+                    for (const auto& state : animator->states)
+                        for (const Sprite& frame : state.frames) {
+                            const Vec2 ratio = s->sprite && s->sprite.size().x > 0 && s->sprite.size().y > 0
+                                                   ? Vec2{frame.size().x / s->sprite.size().x, frame.size().y / s->sprite.size().y}
+                                                   : Vec2{1, 1};
+                            sprites_.prepare(frame, drawn.w * ratio.x, drawn.h * ratio.y, drawn.mirror);
+                        }
+            } else if (const auto* e = dynamic_cast<const ParticleEffect*>(c.get()); e && e->sprite && world) {
+                const float side = e->startSize * world->pixelsPerUnit;
+                sprites_.prepare(e->sprite, side, side);
+            } else if (const auto* image = dynamic_cast<const ui::Image*>(c.get()); image && image->sprite) {
+                PixelRect area = view_.toPixels(ui::UiLayout::rectOf(o));
+                if (image->preserveAspect) {
+                    const Vec2 size = image->sprite.size();
+                    if (size.x > 0 && size.y > 0) {
+                        const float k = std::min(area.w / size.x, area.h / size.y);
+                        area.w = size.x * k;
+                        area.h = size.y * k;
+                    }
+                }
+                sprites_.prepare(image->sprite, area.w, area.h);
+            }
+        }
+    }
+}
+
+bool SceneRenderer::coversView(const PixelRect& area) const {
+    return area.x <= 0 && area.y <= 0 && area.x + area.w >= static_cast<float>(view_.pixelWidth) &&
+           area.y + area.h >= static_cast<float>(view_.pixelHeight);
+}
+
+std::ptrdiff_t SceneRenderer::lastCover(const std::vector<SceneObject*>& order, double now) {
+    for (std::size_t i = order.size(); i-- > 0;) {
+        const SceneObject& o = *order[i];
+        const auto* image = o.get<ui::Image>();
+        if (!image || !image->enabled || !image->sprite || image->preserveAspect) continue;
+        if (image->type == ui::Image::Type::Filled && image->fillAmount() < 1) continue;
+        const auto* button = o.get<ui::Button>();
+        const Color color = times(image->color, button ? buttonLook(*button, now) : Color::white());
+        if (channel(color.a) != 255) continue;
+        const PixelRect area = view_.toPixels(ui::UiLayout::rectOf(o));
+        if (!finite(area) || !coversView(area)) continue;
+        if (sprites_.get(image->sprite, area.w, area.h, frame_).opaque) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
 }
 
 void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
@@ -194,7 +278,22 @@ void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
     }
     std::stable_sort(drawables.begin(), drawables.end(),
                      [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
-    for (const Drawable& d : drawables) {
+    // Nothing under an opaque, unfaded, unturned picture over the whole view can be seen.
+    std::size_t first = 0;
+    for (std::size_t i = drawables.size(); i-- > 0;) {
+        const SpriteRenderer* s = drawables[i].sprite;
+        if (!s || channel(s->color.a) != 255 || s->object().transform().rotation() != 0) continue;
+        const WorldSprite drawn = sizeInWorld(*s, world);
+        const Vec3 p = s->object().transform().position();
+        const Vec2 c = world.toPixels({p.x, p.y});
+        if (!coversView({c.x - drawn.w / 2, c.y - drawn.h / 2, drawn.w, drawn.h})) continue;
+        if (sprites_.get(s->sprite, drawn.w, drawn.h, frame_, drawn.mirror).opaque) {
+            first = i;
+            break;
+        }
+    }
+    for (std::size_t i = first; i < drawables.size(); ++i) {
+        const Drawable& d = drawables[i];
         if (d.sprite)
             drawSpriteRenderer(*d.sprite, world);
         else
@@ -205,23 +304,21 @@ void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& s, const WorldView& world) {
     const Transform& t = s.object().transform();
     const Vec3 position = t.position();
-    const Vec3 scale = t.lossyScale();
-    const Vec2 size = s.sprite.size();
-    const float w = size.x * std::fabs(scale.x) * world.pixelsPerUnit;
-    const float h = size.y * std::fabs(scale.y) * world.pixelsPerUnit;
+    const WorldSprite drawn = sizeInWorld(s, world);
+    const float w = drawn.w, h = drawn.h;
     if (!(w >= 0.25f && h >= 0.25f) || !std::isfinite(w) || !std::isfinite(h)) return;
     const Vec2 c = world.toPixels({position.x, position.y});
     if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
     const float reach = 0.5f * std::hypot(w, h);
     if (c.x + reach < 0 || c.x - reach > world.width || c.y + reach < 0 || c.y - reach > world.height) return;
 
-    const bool mirrorX = (scale.x < 0) != s.flipX, mirrorY = scale.y < 0;
-    const auto picture = sprites_.get(s.sprite, w, h, frame_, {mirrorX, mirrorY});
+    const bool mirrorX = drawn.mirror.x, mirrorY = drawn.mirror.y;
+    const auto picture = sprites_.get(s.sprite, w, h, frame_, drawn.mirror);
     if (!picture.texture) return;
-    tint(picture.texture, picture.standIn ? Color{1, 1, 1, s.color.a} : s.color);
-    const int flip = picture.mirrored ? 0 : (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     // World angles turn anticlockwise with y up; the screen's turn clockwise with y down.
     const double angle = -t.rotation();
+    tint(picture.texture, picture.standIn ? Color{1, 1, 1, s.color.a} : s.color, picture.opaque && angle == 0);
+    const int flip = picture.mirrored ? 0 : (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FRect target{c.x - w / 2, c.y - h / 2, w, h};
     if (angle == 0 && flip == 0)
         copy(picture.texture, nullptr, {target.x, target.y, w, h});
@@ -251,9 +348,9 @@ void SceneRenderer::drawParticles(const ParticleEffect& effect, const WorldView&
     });
 }
 
-void SceneRenderer::drawCanvases(const Runtime& runtime) {
-    const double now = runtime.clock().unscaledTime;
-    for (SceneObject* o : ui::UiLayout::drawOrder(runtime)) {
+void SceneRenderer::drawCanvases(const std::vector<SceneObject*>& order, std::size_t from, double now) {
+    for (std::size_t i = from; i < order.size(); ++i) {
+        const SceneObject* o = order[i];
         const Rect area = ui::UiLayout::rectOf(*o);
         const auto* button = o->get<ui::Button>();
         const Color look = button ? buttonLook(*button, now) : Color::white();
@@ -275,6 +372,7 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
 
     SDL_Texture* texture = nullptr;
     bool standIn = false;
+    bool opaque = false;
     if (image.sprite) {
         if (image.preserveAspect) {
             const Vec2 size = image.sprite.size();
@@ -288,10 +386,12 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
         if (!picture.texture) return;
         texture = picture.texture;
         standIn = picture.standIn;
+        opaque = picture.opaque;
     }
     const Color shown = standIn ? Color{1, 1, 1, color.a} : color;
 
     if (filled && fill < 1 && image.fillMethod == ui::Image::FillMethod::Radial360) {
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         drawRadial(texture, area, fill, shown);
         return;
     }
@@ -316,7 +416,7 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
     const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                           std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                           std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    tint(texture, shown);
+    tint(texture, shown, opaque);
     copy(texture, &source, part);
 }
 

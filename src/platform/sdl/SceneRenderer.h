@@ -9,7 +9,9 @@
 #include "platform/ui/Text.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <vector>
 #include <string_view>
 
 struct SDL_Renderer;
@@ -17,6 +19,7 @@ struct SDL_Rect;
 
 namespace engine {
 class Runtime;
+class SceneObject;
 class SpriteRenderer;
 class ParticleEffect;
 }  // namespace engine
@@ -54,6 +57,9 @@ public:
 
     // Textures held for pictures and labels.
     std::size_t cachedTextures() const { return sprites_.size() + labels_.size(); }
+    // Drawing a window's frames: a picture not made yet at its new size is shown from another size for a
+    // frame or two, rather than holding the frame up (screenshots always wait for the exact one).
+    void setLiveDrawing(bool live) { sprites_.setLiveDrawing(live); }
 
 private:
     struct WorldView {
@@ -63,10 +69,22 @@ private:
         Vec2 toPixels(Vec2 world) const;
     };
 
+    struct WorldSprite {
+        float w = 0, h = 0;
+        SpriteCache::Mirror mirror{false, false};
+    };
+    static WorldSprite sizeInWorld(const SpriteRenderer& renderer, const WorldView& world);
+    // Has every picture the scene may draw (its objects, shown or hidden, and the templates it copies)
+    // rasterised ahead, on the cache's workers.
+    void prepareScene(const Runtime& runtime, const WorldView* world);
+    bool coversView(const PixelRect& area) const;
     void drawWorld(const Runtime& runtime, const WorldView& world);
     void drawSpriteRenderer(const SpriteRenderer& renderer, const WorldView& world);
     void drawParticles(const ParticleEffect& effect, const WorldView& world);
-    void drawCanvases(const Runtime& runtime);
+    // The place in the UI's drawing order of the last element that hides everything under it (an opaque
+    // picture, not faded, over the whole target), or -1 when none does.
+    std::ptrdiff_t lastCover(const std::vector<SceneObject*>& order, double now);
+    void drawCanvases(const std::vector<SceneObject*>& order, std::size_t from, double now);
     void drawImage(const ui::Image& image, const Rect& canvasRect, Color tint);
     void drawSlider(const ui::Slider& slider, const Rect& canvasRect, bool overImage);
     void drawLabel(const ui::Text& text, const Rect& canvasRect);
@@ -82,6 +100,8 @@ private:
     std::map<int, TexturePtr> dots_;   // soft round particles by diameter
     CanvasView view_;
     std::uint64_t frame_ = 0;
+    std::uint64_t scenesBuilt_ = 0;
+    std::uint64_t sceneStart_ = 0;
 };
 
 }  // namespace engine::sdl

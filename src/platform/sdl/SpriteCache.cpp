@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -39,9 +44,144 @@ void mirrorPixels(SDL_Surface& surface, SpriteCache::Mirror mirror) {
     if (mirror.y)
         for (int y = 0; y < surface.h / 2; ++y) std::swap_ranges(row(y), row(y) + surface.w, row(surface.h - 1 - y));
 }
+
+bool everyPixelOpaque(const SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || !surface.format->Amask) return false;
+    const Uint32 mask = surface.format->Amask;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
+struct Raster {
+    SurfacePtr surface;
+    bool opaque = false;
+    std::string problem;
+};
+
+// The picture at this size, as the renderer will take it. Safe on any thread: it touches no renderer.
+Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror) {
+    Raster out;
+    out.problem = notAPicture(art.svg);
+    if (!out.problem.empty()) return out;
+    SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size()));
+    out.surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    if (!out.surface) {
+        out.problem = SDL_GetError();
+        return out;
+    }
+    // The rasteriser keeps the SVG's own proportions; an exact texture is stretched to its size once, here.
+    if (exact && (out.surface->w != width || out.surface->h != height)) {
+        SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, out.surface->format->format));
+        SDL_SetSurfaceBlendMode(out.surface.get(), SDL_BLENDMODE_NONE);
+        if (fitted && SDL_BlitScaled(out.surface.get(), nullptr, fitted.get(), nullptr) == 0) out.surface = std::move(fitted);
+    }
+    if (mirror.x || mirror.y) mirrorPixels(*out.surface, mirror);
+    out.opaque = everyPixelOpaque(*out.surface);
+    return out;
+}
 }  // namespace
 
+// A few threads that rasterise pictures asked for ahead. A job asked for by a draw that cannot wait is taken
+// back from the queue and done on the spot; one already running is waited for.
+struct SpriteCache::Workers {
+    struct Job {
+        Key key;
+        Sprite sprite;
+        int width, height;
+        bool exact;
+        Mirror mirror;
+    };
+    struct Done {
+        Key key;
+        Sprite sprite;
+        Raster raster;
+    };
+
+    std::mutex lock;
+    std::condition_variable wake, finished;
+    std::deque<Job> queue;
+    std::map<Key, bool> pending;   // queued or running (true)
+    std::vector<Done> done;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+
+    Workers() {
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned count = std::min(3u, cores - 1);
+        for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { run(); });
+    }
+    ~Workers() {
+        {
+            std::lock_guard guard(lock);
+            stopping = true;
+            queue.clear();
+        }
+        wake.notify_all();
+        for (std::thread& t : threads) t.join();
+    }
+
+    void add(Job job) {
+        {
+            std::lock_guard guard(lock);
+            if (!pending.emplace(job.key, false).second) return;
+            queue.push_back(std::move(job));
+        }
+        wake.notify_one();
+    }
+
+    void run() {
+        std::unique_lock guard(lock);
+        for (;;) {
+            wake.wait(guard, [this] { return stopping || !queue.empty(); });
+            if (stopping) return;
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            pending[job.key] = true;
+            guard.unlock();
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            guard.lock();
+            pending.erase(job.key);
+            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+            finished.notify_all();
+        }
+    }
+
+    bool isPending(const Key& key) {
+        std::lock_guard guard(lock);
+        return pending.count(key) > 0;
+    }
+
+    // The job's picture now: from the queue, done here, or from the worker that has it.
+    std::vector<Done> await(const Key& key) {
+        std::unique_lock guard(lock);
+        if (auto it = std::find_if(queue.begin(), queue.end(), [&](const Job& j) { return j.key == key; });
+            it != queue.end()) {
+            Job job = std::move(*it);
+            queue.erase(it);
+            pending.erase(key);
+            guard.unlock();
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            guard.lock();
+            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+        }
+        finished.wait(guard, [&] { return pending.count(key) == 0; });
+        return std::exchange(done, {});
+    }
+
+    std::vector<Done> take() {
+        std::lock_guard guard(lock);
+        return std::exchange(done, {});
+    }
+};
+
 SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes) : renderer_(&renderer), exact_(exactSizes) {}
+
+SpriteCache::~SpriteCache() = default;
 
 int SpriteCache::sizeStep(float pixels) {
     if (!(pixels > smallestStep)) return smallestStep;
@@ -56,12 +196,21 @@ std::pair<int, int> SpriteCache::rasterSize(const SpriteArt& art, float pixelWid
         return pixels < largestStep ? std::max(1, static_cast<int>(std::lround(pixels))) : largestStep;
     };
     if (exact_) return {whole(pixelWidth), whole(pixelHeight)};
-    // A step in the art's own proportions, whatever the box it is drawn into.
-    const int step = sizeStep(std::max(std::fabs(pixelWidth), std::fabs(pixelHeight)));
+    // A step in the art's own proportions, whatever the box it is drawn into; full-screen art at the screen's
+    // size, not the step above it.
+    const float drawn = std::max(std::fabs(pixelWidth), std::fabs(pixelHeight));
+    int step = sizeStep(drawn);
+    if (screenSide_ > 0) step = std::min(step, std::max(screenSide_, static_cast<int>(std::ceil(drawn))));
     const float longest = std::max(std::fabs(art.size.x), std::fabs(art.size.y));
     const float fx = longest > 0 ? std::fabs(art.size.x) / longest : 1;
     const float fy = longest > 0 ? std::fabs(art.size.y) / longest : 1;
     return {whole(static_cast<float>(step) * fx), whole(static_cast<float>(step) * fy)};
+}
+
+SpriteCache::Key SpriteCache::keyFor(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror& mirror) const {
+    if (!exact_) mirror = {false, false};
+    const auto [width, height] = rasterSize(*sprite.art(), pixelWidth, pixelHeight);
+    return Key{sprite.art(), width, height, mirror.x, mirror.y};
 }
 
 SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
@@ -69,46 +218,100 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     const SpriteArt* art = sprite.art();
     if (!art) return {};
     if (failed_.count(art)) return {standIn(), true, false};
-    if (!exact_) mirror = {false, false};
-
-    const auto [width, height] = rasterSize(*art, pixelWidth, pixelHeight);
-    const Key key{art, width, height, mirror.x, mirror.y};
+    const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame;
-        return {it->second.texture.get(), false, exact_};
+        return picture(it->second);
     }
 
-    std::string problem = notAPicture(art->svg);
-    SurfacePtr surface;
-    if (problem.empty()) {
-        SDL_RWops* source = SDL_RWFromConstMem(art->svg.data(), static_cast<int>(art->svg.size()));
-        surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
-        SDL_RWclose(source);
+    const bool onItsWay = workers_ && workers_->isPending(key);
+    if (live_) {
+        if (Entry* other = const_cast<Entry*>(nearest(key))) {
+            // A size asked for two frames running is worth a texture of its own; one passing by in a tween is not.
+            auto [asked, fresh] = asked_.try_emplace(key, frame);
+            if (!onItsWay && !fresh && asked->second + 1 == frame) prepare(sprite, pixelWidth, pixelHeight, mirror);
+            asked->second = frame;
+            other->lastUsed = frame;
+            return picture(*other);
+        }
     }
-    // The rasteriser keeps the SVG's own proportions; an exact texture is stretched to its size once, here.
-    if (surface && exact_ && (surface->w != width || surface->h != height)) {
-        SurfacePtr fitted(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, surface->format->format));
-        SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-        if (fitted && SDL_BlitScaled(surface.get(), nullptr, fitted.get(), nullptr) == 0) surface = std::move(fitted);
+    if (onItsWay) {
+        for (auto& d : workers_->await(key))
+            install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);
+        if (auto it = entries_.find(key); it != entries_.end()) return picture(it->second);
+        if (failed_.count(art)) return {standIn(), true, false};
     }
-    if (surface && (mirror.x || mirror.y)) mirrorPixels(*surface, mirror);
+    const auto [width, height] = std::pair{std::get<1>(key), std::get<2>(key)};
+    Raster raster = rasterise(*art, width, height, exact_, mirror);
+    return install(key, sprite, std::move(raster.surface), raster.opaque, raster.problem, frame);
+}
+
+void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror) {
+    const SpriteArt* art = sprite.art();
+    if (!art || failed_.count(art)) return;
+    if (!(std::fabs(pixelWidth) >= 1 && std::fabs(pixelHeight) >= 1) || !std::isfinite(pixelWidth) ||
+        !std::isfinite(pixelHeight))
+        return;
+    const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
+    if (entries_.count(key)) return;
+    if (!workers_) workers_ = std::make_unique<Workers>();
+    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror});
+}
+
+void SpriteCache::collect(std::uint64_t frame) {
+    if (!workers_) return;
+    for (auto& d : workers_->take())
+        install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);
+}
+
+SpriteCache::Picture SpriteCache::install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque,
+                                          const std::string& problem, std::uint64_t frame) {
+    if (auto it = entries_.find(key); it != entries_.end()) return picture(it->second);
+    const SpriteArt* art = sprite.art();
+    if (failed_.count(art)) return {standIn(), true, false};
     TexturePtr texture;
     if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
-        if (problem.empty()) problem = SDL_GetError();
-        logWarning("sprite \"" + art->name + "\" cannot be drawn (" + problem + "); showing a stand-in");
+        logWarning("sprite \"" + art->name + "\" cannot be drawn (" + (problem.empty() ? SDL_GetError() : problem) +
+                   "); showing a stand-in");
         failed_.emplace(art, sprite);
         return {standIn(), true, false};
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_Texture* raw = texture.get();
-    entries_.emplace(key, Entry{sprite, std::move(texture), frame});
-    return {raw, false, exact_};
+    asked_.erase(key);
+    const auto placed = entries_.emplace(key, Entry{sprite, std::move(texture), frame, opaque}).first;
+    return picture(placed->second);
 }
 
-void SpriteCache::trim(std::uint64_t frame) {
-    std::erase_if(entries_, [frame](const auto& e) { return e.second.lastUsed < frame; });
+const SpriteCache::Entry* SpriteCache::nearest(const Key& key) const {
+    const auto [art, width, height, mx, my] = key;
+    const Entry* best = nullptr;
+    long bestGap = 0;
+    for (auto it = entries_.lower_bound(Key{art, 0, 0, false, false}); it != entries_.end() && std::get<0>(it->first) == art;
+         ++it) {
+        if (std::get<3>(it->first) != mx || std::get<4>(it->first) != my) continue;
+        const long gap = std::labs(static_cast<long>(std::get<1>(it->first)) * std::get<2>(it->first) -
+                                   static_cast<long>(width) * height);
+        if (!best || gap < bestGap) {
+            best = &it->second;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+void SpriteCache::trim(std::uint64_t frame, std::uint64_t sceneStart) {
+    std::map<const SpriteArt*, std::uint64_t> latest;
+    for (const auto& [key, entry] : entries_) {
+        auto& last = latest[std::get<0>(key)];
+        last = std::max(last, entry.lastUsed);
+    }
+    std::erase_if(entries_, [&](const auto& e) {
+        const std::uint64_t used = e.second.lastUsed;
+        return used < frame && (used < sceneStart || used < latest[std::get<0>(e.first)]);
+    });
+    std::erase_if(asked_, [frame](const auto& a) { return a.second < frame; });
 }
 
 SDL_Texture* SpriteCache::standIn() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -13,53 +14,81 @@ struct SDL_Renderer;
 namespace engine::sdl {
 
 // Sprite pictures rasterised for one renderer, at the size they are drawn. A graphics card scales textures for
-// nothing, so there a picture is rasterised at the next size step (steps of √2) at or above its drawn size: a
-// picture drawn at many sizes costs a few textures and never looks blurred. SDL's software renderer scales
-// slowly and copies fast, so for it every drawn size (in whole pixels) has a texture of exactly that size.
-// Either way a texture depends only on the picture and the size, so the same state draws the same pixels. A
-// picture that cannot be rasterised is reported once in the log, with the sprite's name, and drawn as a
-// magenta and black checker.
+// nothing, so there a picture is rasterised at the next size step (steps of √2) at or above its drawn size, but
+// never larger than the screen unless it is drawn larger: a picture drawn at many sizes costs a few textures and
+// never looks blurred. SDL's software renderer scales slowly and copies fast, so for it every drawn size (in
+// whole pixels) has a texture of exactly that size. Either way a texture depends only on the picture and the
+// size, so the same state draws the same pixels. A picture that cannot be rasterised is reported once in the
+// log, with the sprite's name, and drawn as a magenta and black checker.
+//
+// Pictures a scene will draw can be asked for ahead: worker threads rasterise them and the frame thread only
+// makes the textures. A live window may also draw a picture at another size of the same art, scaled, while the
+// exact one is made on a worker (`liveDrawing`); screenshots and tests always get the exact texture.
 class SpriteCache {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         bool standIn = false;
         bool mirrored = false;   // the asked-for mirroring is in the texture itself
+        bool opaque = false;     // every pixel fully covers: drawn without blending when not faded
     };
     struct Mirror {
         bool x, y;
     };
 
     SpriteCache(SDL_Renderer& renderer, bool exactSizes);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
 
     // The sprite's texture for drawing it at about this many pixels; `frame` marks it used. Exact textures
     // come mirrored as asked (the software renderer flips a texture by copying it each time it is drawn).
     Picture get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
                 Mirror mirror = {false, false});
-    // Lets go of pictures last drawn before `frame`.
-    void trim(std::uint64_t frame);
+    // Has the picture for this drawn size rasterised on a worker, unless it is there or on its way.
+    void prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror = {false, false});
+    // Makes textures of what the workers have finished.
+    void collect(std::uint64_t frame);
+    // Lets go of pictures last drawn before `frame` that will not be missed: those of an earlier scene, and
+    // other sizes of a picture drawn since. One texture of every picture drawn in the scene stays.
+    void trim(std::uint64_t frame, std::uint64_t sceneStart = 0);
     std::size_t size() const { return entries_.size(); }
+
+    void setLiveDrawing(bool live) { live_ = live; }
+    // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
+    void setScreenSide(int pixels) { screenSide_ = pixels; }
 
     // The side, in pixels, a picture drawn this large is rasterised at: the next size step at or above it.
     static int sizeStep(float pixels);
 
 private:
+    struct Workers;
+    using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
     struct Entry {
         Sprite sprite;  // keeps the art alive, so its address cannot come to name another picture
         TexturePtr texture;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;
     };
 
-    using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
-
     std::pair<int, int> rasterSize(const SpriteArt& art, float pixelWidth, float pixelHeight) const;
+    Key keyFor(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror& mirror) const;
+    Picture install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque, const std::string& problem,
+                    std::uint64_t frame);
+    Picture picture(const Entry& entry) const { return {entry.texture.get(), false, exact_, entry.opaque}; }
+    // Another size of the same art, mirrored alike, to draw scaled for now.
+    const Entry* nearest(const Key& key) const;
     SDL_Texture* standIn();
 
     SDL_Renderer* renderer_;
     bool exact_;
+    bool live_ = false;
+    int screenSide_ = 0;
     std::map<Key, Entry> entries_;
+    std::map<Key, std::uint64_t> asked_;   // sizes drawn scaled, and the frame they were last asked for
     std::map<const SpriteArt*, Sprite> failed_;
     TexturePtr standIn_;
+    std::unique_ptr<Workers> workers_;
 };
 
 }  // namespace engine::sdl

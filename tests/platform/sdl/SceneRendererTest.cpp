@@ -296,3 +296,27 @@ TEST(SceneRendering, AnEndlessLabelIsCutToWhatAFrameCanDraw) {
     EXPECT_GT(picture.count(0, 0, 1280, 720, [](Rgba c) { return c.r > 128 && c.g > 128 && c.b > 128; }), 100)
         << "the text is drawn";
 }
+
+// A picture over the whole screen hides what is under it only when it is opaque and not faded.
+TEST(SceneRendering, WhatAFullScreenPictureCovers) {
+    for (const float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        Drawn drawn;
+        camera(drawn.runtime);
+        sprite(drawn.runtime, "world", solidSvg("#0000ff"), {0, 0}, {40, 20});
+        SceneObject& ui = canvas(drawn.runtime);
+        SceneObject& under = element(drawn.runtime, "under", ui, {300, 300}, {200, 200});
+        under.add<ui::Image>().sprite = Sprite::make("under", solidSvg("#00ff00"), {200, 200});
+        SceneObject& cover = element(drawn.runtime, "cover", ui, {960, 540}, {1920, 1080});
+        auto& image = cover.add<ui::Image>();
+        image.sprite = Sprite::make("cover", solidSvg("#ff0000"), {1920, 1080});
+        image.color = {1, 1, 1, alpha};
+        drawn.runtime.frame(1.0 / 60);
+        const Picture shot = drawn.shot(outputDir() / "covered.png");
+        if (alpha == 1)
+            expectSpots(shot, {{"over the world", 1000, 200, red}, {"over an element", 200, 520, red}});
+        else
+            expectSpots(shot, {{"the world shows through", 1000, 200, Rgba{128, 0, 127}},
+                               {"the element shows through", 200, 520, Rgba{128, 127, 0}}});
+    }
+}

@@ -50,3 +50,50 @@ TEST(SpriteTextures, SizesFollowTheRenderer) {
     exact.trim(5);
     EXPECT_EQ(exact.size(), 1u) << "only what was drawn lately is kept";
 }
+
+namespace {
+// Runs frames until the cache holds a texture of exactly this size for the sprite, drawn live; 0 if it never does.
+std::uint64_t framesUntilExact(sdl::SpriteCache& cache, const Sprite& sprite, int w, int h, std::uint64_t frame) {
+    for (const std::uint64_t last = frame + 2000; frame < last; ++frame) {
+        cache.collect(frame);
+        if (sizeOf(cache.get(sprite, static_cast<float>(w), static_cast<float>(h), frame).texture) == std::pair{w, h})
+            return frame;
+        SDL_Delay(1);
+    }
+    return 0;
+}
+}  // namespace
+
+// Pictures asked for ahead are made on workers and drawn when ready; a live window shows a picture at a new
+// size from the size it has while the new one is made, but only for a size that stays.
+TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
+    Runtime runtime;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const Sprite bar = Sprite::make("bar", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
+    const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                             "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
+
+    sdl::SpriteCache cache(*renderer, true);
+    cache.setLiveDrawing(true);
+    cache.prepare(bar, 100, 50);
+    cache.prepare(bar, 100, 50);
+    cache.prepare(ring, 40, 40);
+    const auto first = cache.get(bar, 100, 50, 1);
+    EXPECT_EQ(sizeOf(first.texture), (std::pair{100, 50})) << "a draw waits for a picture on its way";
+    EXPECT_TRUE(first.opaque);
+    EXPECT_FALSE(cache.get(ring, 40, 40, 1).opaque) << "a round picture leaves its corners clear";
+
+    EXPECT_EQ(cache.get(bar, 130, 65, 2).texture, first.texture) << "a new size is drawn from the one there is";
+    EXPECT_EQ(cache.get(bar, 131, 66, 3).texture, first.texture);
+    cache.collect(200);
+    EXPECT_EQ(cache.size(), 2u) << "sizes passing by in a tween get no texture of their own";
+    EXPECT_GT(framesUntilExact(cache, bar, 120, 60, 10), 10u) << "a size that stays gets its own texture";
+
+    // Long unused: other sizes of a picture go, the last one drawn stays while its scene lasts.
+    cache.trim(5000, 1);
+    EXPECT_EQ(cache.size(), 2u);
+    cache.trim(5000, 4000);
+    EXPECT_EQ(cache.size(), 0u) << "pictures of an earlier scene go";
+}
