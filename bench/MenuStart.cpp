@@ -4,8 +4,9 @@
 //   BM_SceneContent    the data files read and checked, the art library generated, the ad settings read
 //   BM_MenuFirstFrame  with that content: a runtime, the "Menu" scene built (services, ad service, panels,
 //                      consent panel) and its first frame, in which the start-up seeds the store and reads it back
-//   BM_GameToMenu      the whole game set-up as the program makes it (sound bank, simulated ads, scenes)
-//                      up to the end of the first menu frame
+//   BM_GameToMenu      the whole game set-up as the program makes it (sound bank, audio device, simulated
+//                      ads, scenes) up to the end of the first menu frame
+//   BM_GameTeardown    after that, the game closed: scenes, ads, the audio device and SDL's audio
 
 #include "app/Game.h"
 #include "content/MenuScene.h"
@@ -17,11 +18,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
 
 constexpr double frame = 1.0 / 60;
+
+app::GameSetup headless() {
+    app::GameSetup setup;
+    setup.headless = true;
+    return setup;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
 
 const content::SoundBank& sounds() {
     static const content::SoundBank bank;
@@ -58,15 +70,28 @@ BENCHMARK(BM_MenuFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GameToMenu(benchmark::State& state) {
     for (auto _ : state) {
-        app::GameSetup setup;
-        setup.headless = true;
-        app::Game game(std::move(setup));
-        game.ads().tick(frame);
-        game.runtime().frame(frame);
-        benchmark::DoNotOptimize(game.store().hasKey("IsFirt"));
+        const auto start = std::chrono::steady_clock::now();
+        auto game = std::make_unique<app::Game>(headless());
+        game->ads().tick(frame);
+        game->runtime().frame(frame);
+        benchmark::DoNotOptimize(game->store().hasKey("IsFirt"));
+        state.SetIterationTime(seconds(start));
+        game.reset();   // the teardown is BM_GameTeardown's
     }
 }
-BENCHMARK(BM_GameToMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameToMenu)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_GameTeardown(benchmark::State& state) {
+    for (auto _ : state) {
+        auto game = std::make_unique<app::Game>(headless());
+        game->ads().tick(frame);
+        game->runtime().frame(frame);
+        const auto start = std::chrono::steady_clock::now();
+        game.reset();
+        state.SetIterationTime(seconds(start));
+    }
+}
+BENCHMARK(BM_GameTeardown)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

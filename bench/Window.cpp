@@ -1,0 +1,121 @@
+// The game in a real window, as a player meets it. Needs a display (an X server; Xvfb will do) and is
+// skipped without one. Sound goes to SDL's silent driver and the simulated ads close themselves after a
+// second, as nobody is there to tap.
+//
+//   BM_WindowedStart/0    the program's whole set-up (store, sound bank, audio device, ads, scenes), the
+//                         window and its renderer opened, the first "Menu" frame run, drawn and shown; with
+//                         the renderer the shell chooses for this machine
+//   BM_WindowedStart/1    the same with SDL's accelerated OpenGL renderer, whatever OpenGL there is
+//   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
+//                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
+//                         renderer R as above; counters give the frame times (p50, p99, max, frames over
+//                         16.7 ms and over 8.3 ms) and the histogram goes to stderr
+
+#include "app/Game.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/DesktopShell.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double frame = engine::sdl::DesktopShell::frameSeconds60;
+
+bool haveDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) return true;
+    state.SkipWithError("no display: run under an X server (xvfb-run)");
+    return false;
+}
+
+void setUp(bool openGl) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LANESTRIKE_AD_AUTO_CLOSE_SECONDS", "1", 1);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, openGl ? "opengl" : "");
+    if (openGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+}
+
+struct Played {
+    std::unique_ptr<app::Game> game;
+    std::unique_ptr<engine::sdl::DesktopShell> shell;
+
+    Played(int width, int height, bool autoplay) {
+        app::GameSetup setup;
+        setup.options.autoplay = autoplay;
+        game = std::make_unique<app::Game>(std::move(setup));
+        shell = std::make_unique<engine::sdl::DesktopShell>(game->runtime(),
+                                                            engine::sdl::ShellConfig{width, height, false});
+        shell->setOverlay(engine::sdl::AdOverlay::hooks(game->ads()));
+        if (std::string error; !shell->open(error)) std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    bool step() {
+        game->ads().tick(frame);
+        return shell->step(frame);
+    }
+};
+
+void BM_WindowedStart(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    setUp(state.range(0) == 1);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            Played played(1280, 720, false);
+            played.step();
+            state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        }
+    }
+}
+BENCHMARK(BM_WindowedStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_WindowedBattle(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    setUp(state.range(3) == 1);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const long frames = state.range(2) * 60;
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(frames));
+    for (auto _ : state) {
+        Played played(width, height, true);
+        for (long i = 0; i < frames; ++i) {
+            const auto start = Clock::now();
+            if (!played.step()) break;
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    if (times.empty()) return;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+    state.counters["p50_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = sorted.back();
+    state.counters["over16.7"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; }));
+    state.counters["over8.3"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 8.3; }));
+    std::fprintf(stderr, "frame times, %dx%d, %zu frames:", width, height, times.size());
+    double below = 0;
+    for (const double edge : {2.0, 4.0, 8.3, 12.0, 16.7, 25.0, 33.3, 50.0, 1e9}) {
+        const auto count = std::count_if(times.begin(), times.end(), [&](double t) { return t > below && t <= edge; });
+        std::fprintf(stderr, " (%g, %g] ms: %ld;", below, edge, static_cast<long>(count));
+        below = edge;
+    }
+    std::fprintf(stderr, "\n");
+}
+BENCHMARK(BM_WindowedBattle)
+    ->Args({1920, 1080, 600, 0})
+    ->Args({2340, 1080, 60, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
