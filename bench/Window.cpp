@@ -9,7 +9,8 @@
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times (p50, p99, max, frames over
-//                         16.7 ms and over 8.3 ms) and the histogram goes to stderr
+//                         16.7 ms and over 8.3 ms) and the histogram goes to stderr. Give each run a display
+//                         of its own: a window that loses the focus pauses.
 
 #include "app/Game.h"
 #include "platform/sdl/AdOverlay.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -86,10 +88,19 @@ void BM_WindowedBattle(benchmark::State& state) {
     times.reserve(static_cast<std::size_t>(frames));
     for (auto _ : state) {
         Played played(width, height, true);
-        for (long i = 0; i < frames; ++i) {
+        // A window in the background runs no frames (another window on the display took the focus): only
+        // frames that ran are counted.
+        for (long i = 0, idle = 0; i < frames && idle < 10000;) {
+            const std::uint64_t before = played.game->runtime().clock().frameCount;
             const auto start = Clock::now();
             if (!played.step()) break;
+            if (played.game->runtime().clock().frameCount == before) {
+                ++idle;
+                SDL_Delay(1);
+                continue;
+            }
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            ++i;
         }
     }
     if (times.empty()) return;
