@@ -8,8 +8,8 @@
 //   BM_WindowedStart/1    the same with SDL's accelerated OpenGL renderer, whatever OpenGL there is
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
-//                         renderer R as above; counters give the frame times (p50, p99, max, frames over
-//                         16.7 ms and over 8.3 ms) and the histogram goes to stderr. Give each run a display
+//                         renderer R as above; counters give the frame times, wall and the frame thread's
+//                         CPU (p50, p99, max, frames over 16.7 ms) and the histograms go to stderr. Give each run a display
 //                         of its own: a window that loses the focus pauses.
 
 #include "app/Game.h"
@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double frame = engine::sdl::DesktopShell::frameSeconds60;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 bool haveDisplay(benchmark::State& state) {
     if (std::getenv("DISPLAY")) return true;
@@ -84,8 +91,9 @@ void BM_WindowedBattle(benchmark::State& state) {
     setUp(state.range(3) == 1);
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const long frames = state.range(2) * 60;
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     times.reserve(static_cast<std::size_t>(frames));
+    cpu.reserve(static_cast<std::size_t>(frames));
     for (auto _ : state) {
         Played played(width, height, true);
         // A window in the background runs no frames (another window on the display took the focus): only
@@ -93,6 +101,7 @@ void BM_WindowedBattle(benchmark::State& state) {
         for (long i = 0, idle = 0; i < frames && idle < 10000;) {
             const std::uint64_t before = played.game->runtime().clock().frameCount;
             const auto start = Clock::now();
+            const double startCpu = threadCpuMs();
             if (!played.step()) break;
             if (played.game->runtime().clock().frameCount == before) {
                 ++idle;
@@ -100,29 +109,34 @@ void BM_WindowedBattle(benchmark::State& state) {
                 continue;
             }
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            cpu.push_back(threadCpuMs() - startCpu);
             ++i;
         }
     }
     if (times.empty()) return;
-    std::vector<double> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
-    state.counters["p50_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = sorted.back();
-    state.counters["over16.7"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 16.7; }));
-    state.counters["over8.3"] = static_cast<double>(std::count_if(times.begin(), times.end(), [](double t) { return t > 8.3; }));
-    std::fprintf(stderr, "frame times, %dx%d, %zu frames:", width, height, times.size());
-    double below = 0;
-    for (const double edge : {2.0, 4.0, 8.3, 12.0, 16.7, 25.0, 33.3, 50.0, 1e9}) {
-        const auto count = std::count_if(times.begin(), times.end(), [&](double t) { return t > below && t <= edge; });
-        std::fprintf(stderr, " (%g, %g] ms: %ld;", below, edge, static_cast<long>(count));
-        below = edge;
-    }
-    std::fprintf(stderr, "\n");
+    const auto report = [&](const char* what, std::vector<double> sorted, const std::string& suffix) {
+        std::sort(sorted.begin(), sorted.end());
+        const auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+        state.counters["p50" + suffix] = at(0.5);
+        state.counters["p99" + suffix] = at(0.99);
+        state.counters["max" + suffix] = sorted.back();
+        state.counters["over16.7" + suffix] = static_cast<double>(std::count_if(sorted.begin(), sorted.end(), [](double t) { return t > 16.7; }));
+        std::fprintf(stderr, "%s, %dx%d, %zu frames:", what, width, height, sorted.size());
+        double below = 0;
+        for (const double edge : {2.0, 4.0, 8.3, 12.0, 16.7, 25.0, 33.3, 50.0, 1e9}) {
+            const auto count = std::count_if(sorted.begin(), sorted.end(), [&](double t) { return t > below && t <= edge; });
+            std::fprintf(stderr, " (%g, %g] ms: %ld;", below, edge, static_cast<long>(count));
+            below = edge;
+        }
+        std::fprintf(stderr, "\n");
+    };
+    report("frame times (wall)", times, "_ms");
+    // The frame thread's own CPU time: what the frame computed, without the waits of a busy machine.
+    report("frame thread CPU", cpu, "_cpu_ms");
 }
 BENCHMARK(BM_WindowedBattle)
     ->Args({1920, 1080, 600, 0})
+    ->Args({1920, 1080, 120, 0})
     ->Args({2340, 1080, 60, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
