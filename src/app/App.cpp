@@ -70,7 +70,11 @@ int App::run() {
     game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
                                                            " (--seed repeats this run)");
 
-    FrameLoop loop(game.runtime(), {.width = options_.width, .height = options_.height, .headless = options_.headless});
+    const auto& [left, top, right, bottom] = options_.safeArea;
+    FrameLoop loop(game.runtime(), {.width = options_.width,
+                                    .height = options_.height,
+                                    .headless = options_.headless,
+                                    .safeArea = {left, top, right, bottom}});
     loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
     if (std::string error; !loop.open(error)) {
         err_ << "lanestrike: " << error << '\n';

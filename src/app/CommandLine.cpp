@@ -39,7 +39,7 @@ private:
         }
         const bool valued = arg == "--data-dir" || arg == "--frames" || arg == "--seconds" || arg == "--seed" ||
                             arg == "--script" || arg == "--screenshot" || arg == "--size" || arg == "--battles" ||
-                            arg == "--record";
+                            arg == "--record" || arg == "--safe-area";
         const bool isFlag = arg == "--headless" || arg == "--autoplay" || arg == "--dump-prefs" || arg == "--help";
         if (!valued && !isFlag) return fail("unknown option " + inQuotes(arg));
         name_ = arg;
@@ -110,7 +110,26 @@ private:
         } else if (arg == "--record") {
             if (text.empty()) return bad(text, "expected a file to write the script to");
             options_.record = std::filesystem::path(text);
+        } else if (arg == "--safe-area") {
+            safeArea(text);
         }
+    }
+
+    // Four insets, each at most a third of the 1080-pixel reference height, so the layout keeps room.
+    void safeArea(const std::string_view whole) {
+        constexpr float most = 360;
+        std::string_view text = whole;
+        const std::string expected = "expected L,T,R,B: four numbers of reference pixels, each from 0 to 360";
+        std::array<float, 4> insets{};
+        for (std::size_t i = 0; i < insets.size(); ++i) {
+            const auto comma = text.find(',');
+            if ((comma == std::string_view::npos) != (i + 1 == insets.size())) return bad(whole, expected);
+            const auto n = realNumber(text.substr(0, comma));
+            if (!n || *n < 0 || *n > most) return bad(whole, expected);
+            insets[i] = static_cast<float>(*n);
+            text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+        }
+        options_.safeArea = insets;
     }
 
     void size(std::string_view text) {
@@ -188,6 +207,8 @@ std::string CommandLine::usage() {
            "                        --headless --script FILE plays the run again exactly\n"
            "  --size WxH            window size in pixels (default 1280x720), each side 64 to 16384,\n"
            "                        at most 4096x4096 pixels in all\n"
+           "  --safe-area L,T,R,B   keep the layout this many reference pixels (of 1080 high) from the\n"
+           "                        screen's left, top, right and bottom edges, as a notch asks (default none)\n"
            "  --dump-prefs          print every saved key and value as one JSON object, then exit;\n"
            "                        after the run when --frames, --seconds or --script is given\n"
            "  -h, --help            print this help\n"

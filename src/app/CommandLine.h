@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> record;      // the run's presses are written here as a script
     int width = 1280;
     int height = 720;
+    // Reference pixels kept clear at the screen's left, top, right and bottom edges (--safe-area L,T,R,B).
+    std::array<float, 4> safeArea{0, 0, 0, 0};
     bool dumpPrefs = false;
     bool help = false;
 

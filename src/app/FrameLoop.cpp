@@ -5,6 +5,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/KeyMap.h"
 
+#include <fstream>
 #include <system_error>
 
 namespace app {
@@ -39,16 +40,44 @@ bool FrameLoop::pressKey(std::string_view keyName, std::string& error) {
     return false;
 }
 
+namespace {
+
+bool makeFolderOf(const std::filesystem::path& file, std::string& error) {
+    if (!file.has_parent_path()) return true;
+    std::error_code made;
+    std::filesystem::create_directories(file.parent_path(), made);
+    if (made) error = "cannot make the folder of " + inQuotes(file.string()) + ": " + made.message();
+    return !made;
+}
+
+}  // namespace
+
 bool FrameLoop::saveScreenshot(const std::filesystem::path& file, std::string& error) {
-    if (file.has_parent_path()) {
-        std::error_code made;
-        std::filesystem::create_directories(file.parent_path(), made);
-        if (made) {
-            error = "cannot make the folder of " + inQuotes(file.string()) + ": " + made.message();
+    return makeFolderOf(file, error) && shell_.saveScreenshot(file.string(), error);
+}
+
+bool FrameLoop::saveUi(const std::filesystem::path& file, std::string& error) {
+    if (!makeFolderOf(file, error)) return false;
+    // Written beside the target and renamed over it, so a reader never finds half a document.
+    const std::filesystem::path partial = file.string() + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << shell_.uiSnapshot().toJson().dump(1) << '\n';
+        if (!out.flush()) {
+            error = "cannot write " + inQuotes(file.string());
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
             return false;
         }
     }
-    return shell_.saveScreenshot(file.string(), error);
+    std::error_code renamed;
+    std::filesystem::rename(partial, file, renamed);
+    if (renamed) {
+        error = "cannot write " + inQuotes(file.string()) + ": " + renamed.message();
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+    }
+    return !renamed;
 }
 
 }  // namespace app

@@ -38,6 +38,9 @@ public:
     void setOverlay(engine::sdl::Overlay overlay) { shell_.setOverlay(std::move(overlay)); }
     // A picture of the game as it stands, as a PNG file; its folder is made if needed.
     bool saveScreenshot(const std::filesystem::path& file, std::string& error);
+    // The interface of the current frame as JSON (every active element's name, path, rectangle in pixels,
+    // presses, text and fit, and the banner), written to the file; its folder is made if needed.
+    bool saveUi(const std::filesystem::path& file, std::string& error);
 
 private:
     engine::Runtime& runtime_;

@@ -33,6 +33,7 @@ constexpr Word words[] = {
     {"frames", ScriptCommand::Kind::Frames, "a whole number of frames from 0 to 600000000"},
     {"scene", ScriptCommand::Kind::Scene, "a scene name"},
     {"screenshot", ScriptCommand::Kind::Screenshot, "a file name ending in .png"},
+    {"ui", ScriptCommand::Kind::Ui, "a file name ending in .json"},
     {"quit", ScriptCommand::Kind::Quit, nullptr},
 };
 
@@ -46,7 +47,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
         if (w.name == name) word = &w;
     if (!word)
         return "unknown command " + inQuotes(name) +
-               " (commands: seed, click, press, key, wait, frames, scene, screenshot, quit)";
+               " (commands: seed, click, press, key, wait, frames, scene, screenshot, ui, quit)";
 
     command.kind = word->kind;
     if (!word->argument) {
@@ -70,6 +71,10 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
         }
         case ScriptCommand::Kind::Screenshot:
             if (!isPngFileName(argument)) return bad;
+            command.argument = argument;
+            break;
+        case ScriptCommand::Kind::Ui:
+            if (argument.size() <= 5 || !argument.ends_with(".json")) return bad;
             command.argument = argument;
             break;
         default:

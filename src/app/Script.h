@@ -11,7 +11,7 @@ namespace app {
 
 // One line of a script that does something.
 struct ScriptCommand {
-    enum class Kind { Click, Press, Key, Wait, Frames, Scene, Screenshot, Quit };
+    enum class Kind { Click, Press, Key, Wait, Frames, Scene, Screenshot, Ui, Quit };
 
     Kind kind = Kind::Quit;
     std::string argument;     // the name, the scene or the file
@@ -31,6 +31,7 @@ struct ScriptCommand {
 //   frames N        run N frames
 //   scene NAME      check that the scene NAME is the one loaded
 //   screenshot FILE.png
+//   ui FILE.json    write the interface of the current frame (elements, rectangles, texts, banner)
 //   quit            end the run here
 class Script {
 public:

@@ -42,6 +42,11 @@ std::string ScriptRunner::perform(const ScriptCommand& command) {
             if (loop_.saveScreenshot(command.argument, error)) return {};
             return error;
         }
+        case ScriptCommand::Kind::Ui: {
+            std::string error;
+            if (loop_.saveUi(command.argument, error)) return {};
+            return error;
+        }
         case ScriptCommand::Kind::Quit: break;
     }
     return {};

@@ -372,6 +372,7 @@ void addTutorial(SceneObject& screen, SceneObject& covered, const ArtLibrary& ar
             .preserveAspect = true;
         auto& text = label(d, "Step" + std::to_string(i + 1), {60, y}, {900, 110}, tutorialSteps[i].text, 36);
         text.align = ui::Text::Align::Left;
+        text.wrap = true;
     }
     auto& tutorial = d.add<game::tutorial>();
     tutorial.panelplay = covered.ref();
@@ -512,7 +513,8 @@ void addConsentPanel(engine::Runtime& runtime, const ArtLibrary& art) {
     label(d, "Message", {0, 60}, {960, 300},
           "Lanestrike is free thanks to ads. May we show you ads picked for your interests? "
           "Either way you see the same number of ads.",
-          40);
+          40)
+        .wrap = true;
 
     SceneObject& behaviour = runtime.createObject("Gdpr");
     auto& gdpr = behaviour.add<game::Gdpr>();
@@ -531,7 +533,7 @@ void addConsentPanel(engine::Runtime& runtime, const ArtLibrary& art) {
 
 void addDataError(const std::string& error) {
     SceneObject& c = canvas("Canvas", 0);
-    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot start: " + error, 40);
+    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot start: " + error, 40).wrap = true;
 }
 
 }  // namespace

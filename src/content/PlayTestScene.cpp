@@ -343,7 +343,8 @@ void addPanels(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIManang
 
     SceneObject& lost = panel(canvas, "gameOverPanel", art, "ui/panel/gameover", "Defeated");
     SceneObject& lostDialog = *lost.child("Dialog");
-    label(lostDialog, "Message", centre, {0, 60}, {860, 200}, "Pick another lane, strike first,\nand keep a bean for later.", 44);
+    label(lostDialog, "Message", centre, {0, 60}, {860, 200}, "Pick another lane, strike first,\nand keep a bean for later.", 44)
+        .wrap = true;
     exitButton(lostDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", controller, &GamePlayUIMananger::LoadMenuSceen);
     exitButton(lostDialog, "ReloadSceen", 0, art, "orange", "replay", "Retry", controller, &GamePlayUIMananger::ReloadSceen);
     exitButton(lostDialog, "CharShow", 300, art, "green", "play", "Heroes", controller, &GamePlayUIMananger::CharShow);
@@ -354,7 +355,7 @@ void addDataError(engine::Runtime& runtime, const std::string& error) {
     SceneObject& canvas = runtime.createObject("Canvas");
     canvas.add<ui::Canvas>();
     canvas.add<ui::UiRect>().stretch = true;
-    label(canvas, "DataError", centre, {0, 0}, {1700, 600}, "Lanestrike cannot start a battle: " + error, 40);
+    label(canvas, "DataError", centre, {0, 0}, {1700, 600}, "Lanestrike cannot start a battle: " + error, 40).wrap = true;
 }
 
 }  // namespace

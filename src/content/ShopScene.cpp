@@ -247,7 +247,9 @@ engine::Ref<SceneObject> boardButtonTemplate(const ArtLibrary& art) {
     holder.nameTxt = name;
     holder.avatar = picture(simple, "Avatar", {0, 28}, {196, 196}, {});
     holder.lock_Img = picture(simple, "Lock", {0, 28}, {80, 94}, art.sprite("ui/lock"));
-    holder.infoTxt = label(simple, "Info", {0, -118}, {boardCell.x - 24, 116}, "", 20);
+    auto& info = label(simple, "Info", {0, -118}, {boardCell.x - 24, 116}, "", 20);
+    info.wrap = true;
+    holder.infoTxt = info;
     return simple.ref();
 }
 
@@ -289,8 +291,10 @@ StatPanel statPanel(SceneObject& canvas, const ArtLibrary& art) {
             p.healImg, p.coinHealTxt);
     statRow(d, "Mana", -110, "ui/bar/mana", "UpgradeManaBtnCicked", &ShopManager::UpgradeManaBtnCicked, art, p.manaImg,
             p.coinManaTxt);
-    label(d, "FormHint", {170, -300}, {760, 100}, "Raise both close to their limits and your hero takes a new form",
-          30).color = captionColour;
+    auto& hint = label(d, "FormHint", {170, -300}, {760, 100},
+                       "Raise both close to their limits and your hero takes a new form", 30);
+    hint.color = captionColour;
+    hint.wrap = true;
     layer.setActive(false);
     p.root = layer.ref();
     return p;
@@ -348,7 +352,7 @@ engine::Ref<SceneObject> noticePanel(SceneObject& canvas, const ArtLibrary& art,
     SceneObject& layer = shade(canvas, name, 0.55f);
     SceneObject& d = dialog(layer, {800, 460}, art.sprite("ui/panel/alert"), title, 52);
     closeButton(d, layer, art);
-    label(d, "Message", {0, -45}, {680, 220}, message, 38);
+    label(d, "Message", {0, -45}, {680, 220}, message, 38).wrap = true;
     layer.setActive(false);
     return layer.ref();
 }
@@ -382,7 +386,7 @@ SceneObject& canvas(std::string name, int sortingOrder) {
 
 void dataError(const std::string& error) {
     SceneObject& c = canvas("Canvas", 0);
-    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot open the shop: " + error, 40);
+    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot open the shop: " + error, 40).wrap = true;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "menu/CoverImage.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRect.h"
@@ -17,7 +18,9 @@ void CoverImage::cover() {
     if (!image || !rect || !parent) return;
     const engine::Vec2 picture = image->sprite.size();
     if (!(picture.x > 0 && picture.y > 0)) return;
-    const engine::Vec2 area = engine::ui::UiLayout::rectOf(*parent).size;
+    // A bleeding picture covers the whole screen, its notch included; any other its parent.
+    const engine::ui::Canvas* screen = rect->bleed ? engine::ui::UiLayout::canvasOf(self) : nullptr;
+    const engine::Vec2 area = screen ? screen->size : engine::ui::UiLayout::rectOf(*parent).size;
     const float k = std::max(area.x / picture.x, area.y / picture.y);
     rect->stretch = false;
     rect->size = {picture.x * k, picture.y * k};

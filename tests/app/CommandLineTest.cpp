@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -69,6 +70,10 @@ TEST(CommandLine, GoodOptionsSetWhatTheyName) {
              EXPECT_EQ(o.battles, 3);
              EXPECT_EQ(o.record, std::filesystem::path("run.txt"));
          }},
+        {{}, [](const AppOptions& o) { EXPECT_EQ(o.safeArea, (std::array<float, 4>{0, 0, 0, 0})); }},
+        {{"--safe-area", "132,0,40.5,63"}, [](const AppOptions& o) {
+             EXPECT_EQ(o.safeArea, (std::array<float, 4>{132, 0, 40.5f, 63}));
+         }},
     };
     for (const Case& c : cases) {
         std::string trace;
@@ -109,6 +114,11 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
         {{"--frames", "600000001"}, {"--frames", "\"600000001\"", "600000000"}},
         {{"--frames", "18446744073709551615"}, {"--frames", "600000000"}},
         {{"--data-dir", ""}, {"--data-dir", "\"\""}},
+        {{"--safe-area", "10,10,10"}, {"--safe-area", "\"10,10,10\"", "L,T,R,B"}},
+        {{"--safe-area", "10,10,10,10,10"}, {"--safe-area", "\"10,10,10,10,10\""}},
+        {{"--safe-area", "10,-1,0,0"}, {"--safe-area", "\"10,-1,0,0\""}},
+        {{"--safe-area", "0,0,400,0"}, {"--safe-area", "\"0,0,400,0\"", "360"}},
+        {{"--safe-area", "0,,0,0"}, {"--safe-area", "\"0,,0,0\""}},
         {{"--frames", "5", "--screenshot", "shot.jpg"}, {"--screenshot", "\"shot.jpg\"", ".png"}},
         {{"--screenshot", "shot.png"}, {"--screenshot", "\"shot.png\"", "--frames"}},
         {{"--headless"}, {"--headless", "--frames"}},
@@ -137,7 +147,7 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::usage();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--seconds", "--seed", "--script",
-                               "--screenshot", "--autoplay", "--size", "--dump-prefs", "--help", "--battles",
-                               "--record"})
+                               "--screenshot", "--autoplay", "--size", "--safe-area", "--dump-prefs", "--help",
+                               "--battles", "--record"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -5,9 +5,17 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
 
 using app::FrameLoop;
 using app::Script;
@@ -133,4 +141,44 @@ TEST(ScriptRunner, AWaitWithTimeStoppedFailsInsteadOfHanging) {
 
     game.runtime.clock().timeScale = 0.5f;
     EXPECT_EQ(game.play("wait 1").end, End::Finished) << "slow motion only takes longer";
+}
+
+// The picture of the interface a tester reads: every active element with its place on the screen in pixels,
+// whether it takes presses, and each text with its size and whether it fits its box.
+TEST(ScriptRunner, UiWritesTheInterfaceOfTheFrame) {
+    TwoScenes game;
+    engine::SceneObject& canvas = *game.runtime.find("Canvas");
+    for (const auto& [name, size] : {std::pair{"Fits", 40.0f}, {"TooBig", 200.0f}}) {
+        engine::SceneObject& o = game.runtime.createObject(name, &canvas);
+        o.add<engine::ui::UiRect>().size = {600, 90};
+        auto& text = o.add<engine::ui::Text>();
+        text.text = "Lanestrike";
+        text.fontSize = size;
+    }
+    const auto file = std::filesystem::path(::testing::TempDir()) / "ui-shot" / "start.json";
+    const std::string script = "ui " + file.string() + "\n";
+    ASSERT_EQ(game.play(script.c_str()).end, End::Finished);
+
+    std::ifstream in(file);
+    const auto ui = nlohmann::json::parse(in);
+    EXPECT_EQ(ui["screen"], nlohmann::json::array({1280, 720}));
+    EXPECT_TRUE(ui["banner"].is_null());
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& e : ui["elements"]) byName[e["name"]] = e;
+    ASSERT_EQ(byName.count("Locked"), 1u);
+    const auto& go = byName["Go"];
+    EXPECT_EQ(go["path"], "Canvas/Go");
+    const std::vector<float> rect = go["rect"];
+    const float third = 100.0f * 720 / 1080;   // a 100-pixel square of the 1080-high canvas, on a 720-high screen
+    EXPECT_NEAR(rect[0], 640 - third / 2, 0.01);
+    EXPECT_NEAR(rect[1], 360 - third / 2, 0.01);
+    EXPECT_NEAR(rect[2], third, 0.01);
+    EXPECT_TRUE(go["takesPresses"]);
+    EXPECT_TRUE(go["interactable"]);
+    EXPECT_FALSE(byName["Locked"]["interactable"]);
+    EXPECT_EQ(byName["Fits"]["text"], "Lanestrike");
+    EXPECT_NEAR(float(byName["Fits"]["fontSize"]), 40.0f * 720 / 1080, 0.01);
+    EXPECT_TRUE(byName["Fits"]["fits"]);
+    EXPECT_FALSE(byName["TooBig"]["fits"]);
+    EXPECT_FALSE(byName["Fits"]["takesPresses"]);
 }

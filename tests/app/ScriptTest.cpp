@@ -18,11 +18,12 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
                                            "frames 30\n"
                                            "scene Main Menu\n"
                                            "screenshot shots/menu.png\n"
+                                           "ui shots/menu.json\n"
                                            "quit",
                                            "menu.txt");
     ASSERT_TRUE(r.ok()) << r.error;
     const auto& c = r.script.commands();
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 8u);
     EXPECT_EQ(c[0].kind, Kind::Click);
     EXPECT_EQ(c[0].argument, "PlayBtnClicked") << "a Windows line end is not part of the name";
     EXPECT_EQ(c[0].line, 3);
@@ -36,8 +37,10 @@ TEST(ScriptParsing, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[4].argument, "Main Menu") << "a name runs to the end of the line";
     EXPECT_EQ(c[5].kind, Kind::Screenshot);
     EXPECT_EQ(c[5].argument, "shots/menu.png");
-    EXPECT_EQ(c[6].kind, Kind::Quit);
-    EXPECT_EQ(c[6].line, 10);
+    EXPECT_EQ(c[6].kind, Kind::Ui);
+    EXPECT_EQ(c[6].argument, "shots/menu.json");
+    EXPECT_EQ(c[7].kind, Kind::Quit);
+    EXPECT_EQ(c[7].line, 11);
     EXPECT_EQ(r.script.where(c[1]), "menu.txt:4: \"key   Escape\"");
 }
 
@@ -75,6 +78,8 @@ TEST(ScriptParsing, MistakesAreReportedWithTheirLine) {
                          Case{"# ok\nframes 1\nscene", 3, "scene needs"},
                          Case{"screenshot shot.bmp", 1, ".png"},
                          Case{"screenshot", 1, "screenshot needs"},
+                         Case{"ui shot.png", 1, ".json"},
+                         Case{"ui .json", 1, "ui \".json\""},
                          Case{"frames 1\nquit now", 2, "quit takes no argument"},
                          Case{"press", 1, "press needs"},
                          Case{"seed", 1, "seed needs"},

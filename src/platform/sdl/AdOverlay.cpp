@@ -32,6 +32,7 @@ Overlay AdOverlay::hooks(ads::SimulatedAdNetwork& network) {
     overlay.draw = [self](SDL_Renderer&, const CanvasView& view, SceneRenderer& painter) { self->draw(view, painter); };
     overlay.press = [self](Vec2 point) { return self->press(point); };
     overlay.key = [self](std::string_view name) { return self->key(name); };
+    overlay.banners = [&network](Vec2 canvasSize) { return bannerStrips(network.overlay(), canvasSize); };
     return overlay;
 }
 

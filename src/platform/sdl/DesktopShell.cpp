@@ -5,16 +5,18 @@
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/TextFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -47,9 +49,7 @@ ui::Slider* sliderAt(const Runtime& runtime, Vec2 point) {
     const auto order = ui::UiLayout::drawOrder(runtime);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const SceneObject& o = **it;
-        const auto* image = o.get<ui::Image>();
-        const bool target = o.get<ui::Button>() || o.get<ui::Slider>() || (image && image->enabled && image->raycastTarget);
-        if (!target || !ui::UiLayout::rectOf(o).contains(point)) continue;
+        if (!ui::UiLayout::takesPresses(o) || !ui::UiLayout::hitRectOf(o).contains(point)) continue;
         for (const SceneObject* p = &o; p && !p->get<ui::Canvas>(); p = p->transform().parent())
             if (auto* slider = p->get<ui::Slider>()) return slider->interactable ? slider : nullptr;
         return nullptr;
@@ -187,7 +187,8 @@ CanvasView DesktopShell::view() const {
 bool DesktopShell::step(double frameSeconds) {
     if (!open_ || quit_) return false;
     // Canvases start at the reference size, so a headless run at 16:9 never needs to touch them.
-    if (!config_.headless || view().canvasSize() != ui::Canvas::referenceSize) SceneRenderer::fitCanvases(runtime_, view());
+    if (!config_.headless || view().canvasSize() != ui::Canvas::referenceSize || config_.safeArea != ui::Insets{})
+        SceneRenderer::fitCanvases(runtime_, view(), config_.safeArea);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     if (quit_) return false;
@@ -206,7 +207,7 @@ bool DesktopShell::step(double frameSeconds) {
         runtime_.frame(frameSeconds);
     } else {
         runtime_.frame(frameSeconds, [this] {
-            SceneRenderer::fitCanvases(runtime_, view());
+            SceneRenderer::fitCanvases(runtime_, view(), config_.safeArea);
             draw(*scene_);
             SDL_RenderPresent(renderer_.get());
         });
@@ -262,7 +263,7 @@ bool DesktopShell::saveScreenshot(const std::string& pngPath, std::string& error
         painter = shotScene_.get();
         surface = shotSurface_.get();
     }
-    SceneRenderer::fitCanvases(runtime_, CanvasView{surface->w, surface->h});
+    SceneRenderer::fitCanvases(runtime_, CanvasView{surface->w, surface->h}, config_.safeArea);
     draw(*painter);
     SDL_RenderFlush(&painter->renderer());
 
@@ -282,6 +283,20 @@ bool DesktopShell::saveScreenshot(const std::string& pngPath, std::string& error
         return false;
     }
     return true;
+}
+
+ui::UiSnapshot DesktopShell::uiSnapshot() {
+    const CanvasView v = view();
+    SceneRenderer::fitCanvases(runtime_, v, config_.safeArea);
+    const TextFit fit(fonts_);
+    const float scale = v.scale();
+    const auto fits = [&](const ui::Text& text, float fontSize, Vec2 box) {
+        return fit.fits(text, static_cast<int>(std::lround(fontSize * scale)), box * scale);
+    };
+    std::vector<Rect> banners;
+    if (overlay_.banners) banners = guarded("banner layout", [&] { return overlay_.banners(v.canvasSize()); });
+    return ui::UiSnapshot::take(runtime_, {static_cast<float>(v.pixelWidth), static_cast<float>(v.pixelHeight)}, fits,
+                                std::move(banners));
 }
 
 bool DesktopShell::pressKey(std::string_view keyName) {

@@ -7,6 +7,8 @@
 #include "platform/sdl/Overlay.h"
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSnapshot.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +31,7 @@ class SceneRenderer;
 struct ShellConfig {
     int width = 1280, height = 720;   // window size (--size WxH)
     bool headless = false;            // no window: render into an off-screen surface with the software renderer
+    ui::Insets safeArea;              // edges kept free of the layout (--safe-area), reference pixels
 };
 
 // The desktop around a runtime: a resizable window (or, headless, an off-screen surface), the player's
@@ -71,6 +74,9 @@ public:
 
     // Drawn above the UI; sees presses and keys first (the simulated ads take the input while shown).
     void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+
+    // The interface as the current frame lays it out on this screen, with the banners shown over it.
+    ui::UiSnapshot uiSnapshot();
 
     bool paused() const { return !focused_ || minimised_ || background_; }
     // The size of what is drawn, in pixels.

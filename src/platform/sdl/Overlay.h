@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -23,6 +24,8 @@ struct Overlay {
     std::function<bool(Vec2 canvasPoint)> press{};
     // Sees a key (by KeyMap name: "Escape", "Up", ...) before the shortcut table; true keeps it from the game.
     std::function<bool(std::string_view keyName)> key{};
+    // The banners it shows on a canvas of that size (reference pixels), for pictures of the interface.
+    std::function<std::vector<Rect>(Vec2 canvasSize)> banners{};
 };
 
 }  // namespace engine::sdl

@@ -130,11 +130,14 @@ bool softwareRenderer(SDL_Renderer& renderer) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Fonts& fonts)
-    : renderer_(&renderer), sprites_(renderer, softwareRenderer(renderer)), labels_(renderer, fonts) {}
+    : renderer_(&renderer), sprites_(renderer, softwareRenderer(renderer)), labels_(renderer, fonts), fit_(fonts) {}
 
-void SceneRenderer::fitCanvases(Runtime& runtime, const CanvasView& view) {
+void SceneRenderer::fitCanvases(Runtime& runtime, const CanvasView& view, ui::Insets safeArea) {
     for (SceneObject* o : runtime.sceneObjects())
-        if (auto* canvas = o->get<ui::Canvas>()) canvas->size = view.canvasSize();
+        if (auto* canvas = o->get<ui::Canvas>()) {
+            canvas->size = view.canvasSize();
+            canvas->safeArea = safeArea;
+        }
 }
 
 CanvasView SceneRenderer::view() const {
@@ -357,7 +360,8 @@ void SceneRenderer::drawCanvases(const std::vector<SceneObject*>& order, std::si
         const auto* image = o->get<ui::Image>();
         if (image && image->enabled) drawImage(*image, area, look);
         if (const auto* slider = o->get<ui::Slider>()) drawSlider(*slider, area, image && image->enabled);
-        if (const auto* text = o->get<ui::Text>(); text && text->enabled) drawLabel(*text, area);
+        if (const auto* text = o->get<ui::Text>(); text && text->enabled)
+            drawLabel(*text, area, std::fabs(o->transform().lossyScale().y));
     }
 }
 
@@ -462,18 +466,19 @@ void SceneRenderer::drawSlider(const ui::Slider& slider, const Rect& canvasRect,
     drawDisc(knob, radius * 0.8f, dim);
 }
 
-void SceneRenderer::drawLabel(const ui::Text& text, const Rect& canvasRect) {
+void SceneRenderer::drawLabel(const ui::Text& text, const Rect& canvasRect, float scale) {
     if (text.text.empty() || !(text.color.a > 0)) return;
     const PixelRect area = view_.toPixels(canvasRect);
     if (!finite(area)) return;
-    const float pixelSize = text.fontSize * view_.scale();
+    const float pixelSize = text.fontSize * scale * view_.scale();
     if (!(pixelSize >= 1) || !std::isfinite(pixelSize)) return;
     TextCache::Style style;
-    style.pixelSize = static_cast<int>(std::lround(std::min(pixelSize, maxLabelPixels)));
+    style.pixelSize = fit_.drawnSize(text, static_cast<int>(std::lround(std::min(pixelSize, maxLabelPixels))),
+                                     {area.w, area.h});
     style.color = text.color;
     style.bold = text.bold;
     style.outline = text.outline;
-    style.wrapWidth = area.w >= 1 && area.w < largestWrap ? static_cast<int>(std::lround(area.w)) : 0;
+    style.wrapWidth = text.wrap && area.w >= 1 && area.w < largestWrap ? static_cast<int>(std::lround(area.w)) : 0;
     style.align = text.align;
     const auto label = labels_.get(text.text, style, frame_);
     if (!label.texture) return;
@@ -569,7 +574,7 @@ void SceneRenderer::drawText(const Rect& canvasRect, std::string_view text, floa
     label.align = align;
     label.bold = bold;
     label.outline = outline;
-    drawLabel(label, canvasRect);
+    drawLabel(label, canvasRect, 1);
 }
 
 }  // namespace engine::sdl

@@ -6,6 +6,8 @@
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TextFit.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 #include <cstdint>
@@ -42,8 +44,9 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Gives every canvas the target's aspect (1080 reference pixels high), as layout and presses expect.
-    static void fitCanvases(Runtime& runtime, const CanvasView& view);
+    // Gives every canvas the target's aspect (1080 reference pixels high), as layout and presses expect, and
+    // the edges its layout keeps clear of.
+    static void fitCanvases(Runtime& runtime, const CanvasView& view, ui::Insets safeArea = {});
 
     void render(const Runtime& runtime);
     CanvasView view() const;
@@ -87,7 +90,8 @@ private:
     void drawCanvases(const std::vector<SceneObject*>& order, std::size_t from, double now);
     void drawImage(const ui::Image& image, const Rect& canvasRect, Color tint);
     void drawSlider(const ui::Slider& slider, const Rect& canvasRect, bool overImage);
-    void drawLabel(const ui::Text& text, const Rect& canvasRect);
+    // `scale` is the label's object's: text grows and shrinks with it, as the tutorial's pop does.
+    void drawLabel(const ui::Text& text, const Rect& canvasRect, float scale);
     void drawRadial(SDL_Texture* texture, const PixelRect& area, float fill, Color color);
     void drawDisc(Vec2 center, float radius, Color color);
     void fillPixels(const PixelRect& area, Color color);
@@ -97,6 +101,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteCache sprites_;
     TextCache labels_;
+    TextFit fit_;
     std::map<int, TexturePtr> dots_;   // soft round particles by diameter
     CanvasView view_;
     std::uint64_t frame_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -19,12 +20,17 @@ Canvas* UiLayout::canvasOf(const SceneObject& element) {
 
 Rect UiLayout::rectOf(const SceneObject& element) {
     if (auto* canvas = element.get<Canvas>()) return Rect{canvas->size * 0.5f, canvas->size};
+    const auto* r = element.get<UiRect>();
     const SceneObject* parent = element.transform().parent();
-    const Rect outer = parent ? rectOf(*parent) : Rect{Canvas::referenceSize * 0.5f, Canvas::referenceSize};
-    const Vec3 parentScale = parent ? parent->transform().lossyScale() : Vec3{1, 1, 1};
+    const Canvas* screen = canvasOf(element);
+    const bool bleeds = r && r->bleed && screen;
+    // A canvas's own children keep clear of its insets; a bleeding element reaches the screen's edges.
+    Rect outer = parent ? rectOf(*parent) : Rect{Canvas::referenceSize * 0.5f, Canvas::referenceSize};
+    if (bleeds) outer = Rect{screen->size * 0.5f, screen->size};
+    else if (const Canvas* own = parent ? parent->get<Canvas>() : nullptr) outer = own->safeRect();
+    const Vec3 parentScale = parent && !bleeds ? parent->transform().lossyScale() : Vec3{1, 1, 1};
     const Vec3 scale = element.transform().lossyScale();
     const Vec3 local = element.transform().localPosition;
-    const auto* r = element.get<UiRect>();
     if (!r) return Rect{outer.center + Vec2{local.x * parentScale.x, local.y * parentScale.y}, {0, 0}};
     const Vec2 anchorPoint{outer.left() + r->anchor.x * outer.size.x, outer.bottom() + r->anchor.y * outer.size.y};
     const Vec2 center = anchorPoint + Vec2{local.x * parentScale.x, local.y * parentScale.y};
@@ -32,6 +38,21 @@ Rect UiLayout::rectOf(const SceneObject& element) {
                            : Vec2{r->size.x * scale.x, r->size.y * scale.y};
     if (r->stretch) size = {size.x * element.transform().localScale.x, size.y * element.transform().localScale.y};
     return Rect{center, size};
+}
+
+Rect UiLayout::hitRectOf(const SceneObject& element) {
+    Rect r = rectOf(element);
+    const auto* slider = element.get<Slider>();
+    if (element.get<Button>() || (slider && slider->interactable)) {
+        r.size.x = std::max(r.size.x, minimumTarget);
+        r.size.y = std::max(r.size.y, minimumTarget);
+    }
+    return r;
+}
+
+bool UiLayout::takesPresses(const SceneObject& element) {
+    const auto* image = element.get<Image>();
+    return element.get<Button>() || element.get<Slider>() || (image && image->enabled && image->raycastTarget);
 }
 
 std::vector<SceneObject*> UiLayout::drawOrder(const Runtime& runtime) {
@@ -53,9 +74,7 @@ SceneObject* UiLayout::hitAt(const Runtime& runtime, Vec2 point) {
     const auto order = drawOrder(runtime);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject& o = **it;
-        const auto* image = o.get<Image>();
-        const bool target = o.get<Button>() != nullptr || (image && image->enabled && image->raycastTarget);
-        if (target && rectOf(o).contains(point)) return &o;
+        if (takesPresses(o) && hitRectOf(o).contains(point)) return &o;
     }
     return nullptr;
 }

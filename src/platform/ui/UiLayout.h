@@ -18,8 +18,17 @@ class Canvas;
 // Where user-interface elements sit, in what order they draw, and which one a press lands on.
 class UiLayout {
 public:
+    // Every button, slider and switch answers on at least this much each way, in reference pixels (about
+    // 48 dp on a phone), whatever the size of its picture.
+    static constexpr float minimumTarget = 120;
+
     // The element's rectangle in its canvas's reference pixels (origin bottom left).
     static Rect rectOf(const SceneObject& element);
+    // Where a press lands on the element: its rectangle, grown about its centre to the minimum target for a
+    // control (a button or an interactable slider).
+    static Rect hitRectOf(const SceneObject& element);
+    // Whether the element stops a press: a button, a slider, or an image that is a press target.
+    static bool takesPresses(const SceneObject& element);
     // The canvas an element belongs to, or null when it is not under one.
     static Canvas* canvasOf(const SceneObject& element);
 
