@@ -41,6 +41,7 @@ public:
     // The interface of the current frame as JSON (every active element's name, path, rectangle in pixels,
     // presses, text and fit, and the banner), written to the file; its folder is made if needed.
     bool saveUi(const std::filesystem::path& file, std::string& error);
+    engine::ui::UiSnapshot uiSnapshot() { return shell_.uiSnapshot(); }
 
 private:
     engine::Runtime& runtime_;

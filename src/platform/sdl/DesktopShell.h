@@ -31,7 +31,7 @@ class SceneRenderer;
 struct ShellConfig {
     int width = 1280, height = 720;   // window size (--size WxH)
     bool headless = false;            // no window: render into an off-screen surface with the software renderer
-    ui::Insets safeArea;              // edges kept free of the layout (--safe-area), reference pixels
+    ui::Insets safeArea{};            // edges kept free of the layout (--safe-area), reference pixels
 };
 
 // The desktop around a runtime: a resizable window (or, headless, an off-screen surface), the player's

@@ -356,12 +356,18 @@ void SceneRenderer::drawCanvases(const std::vector<SceneObject*>& order, std::si
         const SceneObject* o = order[i];
         const Rect area = ui::UiLayout::rectOf(*o);
         const auto* button = o->get<ui::Button>();
-        const Color look = button ? buttonLook(*button, now) : Color::white();
+        const float alpha = ui::UiLayout::alphaOf(*o);
+        if (!(alpha > 0)) continue;
+        Color look = button ? buttonLook(*button, now) : Color::white();
+        look.a *= alpha;
         const auto* image = o->get<ui::Image>();
         if (image && image->enabled) drawImage(*image, area, look);
         if (const auto* slider = o->get<ui::Slider>()) drawSlider(*slider, area, image && image->enabled);
-        if (const auto* text = o->get<ui::Text>(); text && text->enabled)
-            drawLabel(*text, area, std::fabs(o->transform().lossyScale().y));
+        if (const auto* text = o->get<ui::Text>(); text && text->enabled) {
+            ui::Text faded = *text;
+            faded.color.a *= alpha;
+            drawLabel(alpha < 1 ? faded : *text, area, std::fabs(o->transform().lossyScale().y));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FitInside.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -98,9 +99,10 @@ SceneObject& UiKit::shade(SceneObject& parent, std::string name, Color colour) c
     return layer;
 }
 
-SceneObject& UiKit::dialog(SceneObject& layer, std::string name, const Sprite& look, Vec2 size) const {
+SceneObject& UiKit::dialog(SceneObject& layer, std::string name, const Sprite& look, Vec2 size, bool fitScreen) const {
     SceneObject& d = element(layer, {.name = std::move(name), .size = size == Vec2{0, 0} ? look.size() : size});
     d.add<Image>().sprite = look;
+    if (fitScreen) d.add<FitInside>();
     return d;
 }
 
@@ -116,6 +118,12 @@ Button& UiKit::closeButton(SceneObject& dialog, const Sprite& look, std::functio
     const Vec2 area = dialog.get<UiRect>()->size;
     return button(dialog, {.name = std::move(name), .at = {area.x / 2 - closeInset, area.y / 2 - closeInset}}, look,
                   std::move(action));
+}
+
+std::function<void()> UiKit::hides(SceneObject& layer) {
+    return [panel = layer.ref()] {
+        if (SceneObject* p = panel.get()) p->setActive(false);
+    };
 }
 
 }  // namespace engine::ui

@@ -73,13 +73,18 @@ public:
 
     // A full-screen layer that dims what lies behind it and takes the presses meant for it.
     SceneObject& shade(SceneObject& parent, std::string name, Color colour) const;
-    // A panel of the art's size, centred, that takes the presses that land on it.
-    SceneObject& dialog(SceneObject& layer, std::string name, const Sprite& look, Vec2 size = {0, 0}) const;
+    // A panel of the art's size (or the size given) that takes the presses that land on it, centred in the
+    // safe area and shrunk to fit smaller screens (unless something else sets its scale, as a pop does).
+    SceneObject& dialog(SceneObject& layer, std::string name, const Sprite& look, Vec2 size = {0, 0},
+                        bool fitScreen = true) const;
     // The title in a dialog's header band (the art's band is 150 reference pixels high).
     Text& title(SceneObject& dialog, std::string name, std::string text, float fontSize = 64) const;
     // The close button at a dialog's top right corner, named "Close" (the name the back key presses first).
     Button& closeButton(SceneObject& dialog, const Sprite& look, std::function<void()> action,
                         std::string name = "Close") const;
+
+    // An action that hides the layer (a close button's, most often).
+    static std::function<void()> hides(SceneObject& layer);
 
 private:
     std::function<void()> everyPress_;

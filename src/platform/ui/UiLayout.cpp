@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRect.h"
@@ -48,6 +49,13 @@ Rect UiLayout::hitRectOf(const SceneObject& element) {
         r.size.y = std::max(r.size.y, minimumTarget);
     }
     return r;
+}
+
+float UiLayout::alphaOf(const SceneObject& element) {
+    float alpha = 1;
+    for (const SceneObject* o = &element; o; o = o->transform().parent())
+        if (const auto* group = o->get<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
 }
 
 bool UiLayout::takesPresses(const SceneObject& element) {

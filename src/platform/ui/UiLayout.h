@@ -29,6 +29,8 @@ public:
     static Rect hitRectOf(const SceneObject& element);
     // Whether the element stops a press: a button, a slider, or an image that is a press target.
     static bool takesPresses(const SceneObject& element);
+    // How opaque the canvas groups it lies in leave it (1 when it is in none).
+    static float alphaOf(const SceneObject& element);
     // The canvas an element belongs to, or null when it is not under one.
     static Canvas* canvasOf(const SceneObject& element);
 

@@ -41,7 +41,7 @@ UiSnapshot UiSnapshot::take(const Runtime& runtime, Vec2 pixelSize, const Fits& 
         e.interactable = (button && button->interactable) || (slider && slider->interactable);
         if (const auto* image = o->get<Image>(); image && image->enabled) {
             const Color look = button ? button->normalColor : Color::white();
-            e.alpha = image->color.a * look.a;
+            e.alpha = image->color.a * look.a * UiLayout::alphaOf(*o);
         }
         if (const auto* text = o->get<Text>(); text && text->enabled) {
             e.hasText = true;
