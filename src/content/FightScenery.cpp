@@ -21,10 +21,9 @@
 #include "content/sound/SoundBank.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/UiKit.h"
 #include "state/SkillManager.h"
 
 #include <string>
@@ -34,7 +33,6 @@ namespace content {
 namespace {
 
 using engine::SceneObject;
-using engine::Vec2;
 using engine::Vec3;
 namespace ui = engine::ui;
 
@@ -43,7 +41,6 @@ constexpr float propsY = 0.95f;          // decorations stand on the backdrop's 
 constexpr float propsX[2] = {-5.0f, 2.6f};   // two to a tile
 constexpr Vec3 bossGate{10.5f, -0.3f, 0};    // the boss and the UFOs come in from past the right edge
 constexpr float pickupX = 11.2f;
-constexpr Vec2 centre{0.5f, 0.5f};
 constexpr int backdropOrder = -100;
 constexpr int alarmOrder = 60;           // over everything on the field
 
@@ -54,30 +51,14 @@ engine::SpriteRenderer& sprite(SceneObject& o, const engine::Sprite& look, int o
     return r;
 }
 
-SceneObject& element(SceneObject& parent, std::string name, Vec2 at, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.anchor = centre;
-    rect.size = size;
-    return o;
-}
-
-ui::Image& image(SceneObject& o, const engine::Sprite& look) {
-    auto& i = o.add<ui::Image>();
-    i.sprite = look;
-    i.raycastTarget = false;
-    return i;
-}
-
-ui::Text& label(SceneObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize,
-                ui::Text::Align align = ui::Text::Align::Center) {
-    auto& t = element(parent, std::move(name), at, size).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.bold = true;
-    t.align = align;
-    return t;
+// A number with its caption after it, both flush left: the win panel's score and coins.
+ui::Text& readout(const ui::UiKit& kit, SceneObject& parent, std::string name, float y, std::string caption,
+                  std::string captionName) {
+    auto& number = kit.label(parent, {.name = std::move(name), .at = {50, y}, .size = {260, 110}}, "0", 80);
+    number.align = ui::Text::Align::Left;
+    kit.label(parent, {.name = std::move(captionName), .at = {270, y}, .size = {240, 80}}, std::move(caption), 40).align =
+        ui::Text::Align::Left;
+    return number;
 }
 
 }  // namespace
@@ -136,14 +117,11 @@ void FightScenery::addBoss(engine::Runtime& runtime, const SceneContent& content
     alarm.add<game::BackGroundController>();
     alarm.setActive(false);
 
-    SceneObject& canvas = runtime.createObject("WarningCanvas");
-    canvas.add<ui::Canvas>().sortingOrder = 5;
-    canvas.add<ui::UiRect>().stretch = true;
-    SceneObject& panel = element(canvas, "PanelEff", {0, 0}, {0, 0});
-    panel.get<ui::UiRect>()->stretch = true;
-    image(panel, {}).color = {0.5f, 0, 0, 0.2f};
-    SceneObject& sign = element(panel, "PanelEffControl", {0, 760}, {1400, 360});
-    image(sign, art.sprite("ui/panel/warning"));
+    const ui::UiKit kit;
+    SceneObject& canvas = kit.canvas("WarningCanvas", 5);
+    SceneObject& panel = kit.shade(canvas, "PanelEff", {0.5f, 0, 0, 0.2f});
+    panel.get<ui::Image>()->raycastTarget = false;
+    SceneObject& sign = kit.picture(panel, {.name = "PanelEffControl", .at = {0, 760}}, art.sprite("ui/panel/warning")).object();
     auto& slide = sign.add<game::PanelEffControl>();
     slide._startPoint = {0, 760};
     slide._targetPoint = {0, 170};
@@ -171,18 +149,17 @@ void FightScenery::addWinLabels(const SceneContent& content, game::GamePlayUIMan
     auto& labels = win->add<game::WinningPnl>();
     win->add<game::ShowSound>().sound.clip = content.sounds.clip("win");
 
-    image(element(*dialog, "ScoreIcon", {-150, 165}, {100, 100}), art.sprite("ui/star/on"));
-    labels.scoreTxt = label(*dialog, "scoreTxt", {50, 165}, {260, 110}, "0", 80, ui::Text::Align::Left);
-    label(*dialog, "ScoreCaption", {270, 165}, {260, 80}, "seconds", 40, ui::Text::Align::Left);
+    const ui::UiKit kit;
+    kit.picture(*dialog, {.name = "ScoreIcon", .at = {-150, 165}, .size = {100, 100}}, art.sprite("ui/star/on"));
+    labels.scoreTxt = readout(kit, *dialog, "scoreTxt", 165, "seconds", "ScoreCaption");
 
     // The coins won pop in as the panel opens.
-    SceneObject& badge = element(*dialog, "coinsWon", {0, 35}, {640, 120});
+    SceneObject& badge = kit.element(*dialog, {.name = "coinsWon", .at = {0, 35}, .size = {640, 120}});
     badge.add<game::lbeffgift>();
-    image(element(badge, "CoinIcon", {-150, 0}, {100, 100}), art.sprite("ui/coin"));
-    labels.coinTxt = label(badge, "coinTxt", {50, 0}, {260, 110}, "0", 80, ui::Text::Align::Left);
-    label(badge, "CoinCaption", {270, 0}, {260, 80}, "coins won", 40, ui::Text::Align::Left);
+    kit.picture(badge, {.name = "CoinIcon", .at = {-150, 0}, .size = {100, 100}}, art.sprite("ui/coin"));
+    labels.coinTxt = readout(kit, badge, "coinTxt", 0, "coins won", "CoinCaption");
 
-    labels.bestTxt = label(*dialog, "bestTxt", {0, -70}, {860, 80}, "Well fought!", 48);
+    labels.bestTxt = kit.label(*dialog, {.name = "bestTxt", .at = {0, -70}, .size = {860, 80}}, "Well fought!", 48);
 }
 
 void FightScenery::addPlayer(engine::Runtime& runtime, const GameOptions& options) {

@@ -3,6 +3,7 @@
 #include "ads/AdmobSetting.h"
 #include "ads/RewardedVideoAds.h"
 #include "battle/GamePlayUIMananger.h"
+#include "battle/HudFade.h"
 #include "battle/PlayerControl.h"
 #include "battle/SpawmEnemy.h"
 #include "battle/destroyGOBS.h"
@@ -19,17 +20,19 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiRect.h"
+#include "platform/ui/UiKit.h"
 #include "state/SkillManager.h"
 #include "state/StageController.h"
 #include "state/StateServices.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace content {
 
@@ -178,184 +181,175 @@ void addOpening(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIManan
 
 // ---- the heads-up display
 
-SceneObject& element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.anchor = anchor;
-    rect.size = size;
-    return o;
-}
+constexpr Vec2 centre = ui::anchor::centre;
 
-ui::Image& image(SceneObject& o, const engine::Sprite& look) {
-    auto& i = o.add<ui::Image>();
-    i.sprite = look;
-    return i;
-}
+// The top band, above the field's highest lane: the hero's portrait and bars at the left, the coins and the
+// seconds at the right (clear of the corner, where the pause button goes), the boss's bar below them.
+constexpr float rowHeight = 60;
+constexpr float firstRow = -45;
+constexpr Vec2 barSize{420, 44};
+constexpr Vec2 readoutBox{330, 62};
+constexpr float readoutFont = 44;   // a balance of ten digits fits its box
+constexpr float cornerClear = 170;   // from the right edge, the room kept for the pause button
 
-ui::Text& label(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size, std::string text, float fontSize) {
-    auto& t = element(parent, std::move(name), anchor, at, size).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.bold = true;
-    return t;
-}
+// The controls at the bottom corners, clear of the banner's strip in the middle: the move pad under the left
+// thumb, the beans above it, the skills in an arc under the right thumb with the free first skill the largest.
+constexpr Vec2 padCentre{245, 380};
+constexpr float padReach = 150;
+constexpr Vec2 padButton{150, 150};
+constexpr Vec2 beanButton{130, 130};
+struct SkillPlace {
+    const char* name;
+    const char* art;
+    Vec2 at;
+    float side;
+    void (PlayerControl::*press)();
+};
+constexpr std::array<SkillPlace, 4> skillPlaces{{
+    {"Skill1", "ui/skill/0", {-120, 120}, 190, &PlayerControl::Skill1},
+    {"Skill2", "ui/skill/1", {-320, 230}, 150, &PlayerControl::Skill2},
+    {"Skill4", "ui/skill/3", {-120, 330}, 150, &PlayerControl::Skill4},
+    {"Skillkame", "ui/skill/2", {-290, 410}, 150, &PlayerControl::Skillkame},
+}};
 
-constexpr Vec2 centre{0.5f, 0.5f};
+// The display's controls lie over the field on narrow screens: each fades while something is under it.
+struct Controls {
+    const ui::UiKit& kit;
+    game::HudFade& fade;
 
-// A bar: the slider holds the value and draws nothing itself (it has no size); the filled picture over the
-// frame shows it.
-ui::Slider& bar(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, const ArtLibrary& art, const std::string& fill) {
-    SceneObject& group = element(parent, std::move(name), anchor, at, {0, 0});
-    auto& slider = group.add<ui::Slider>();
-    slider.interactable = false;
-    image(element(group, "Frame", centre, {0, 0}, {620, 64}), art.sprite("ui/bar/frame")).raycastTarget = false;
-    auto& shown = image(element(group, "Fill", centre, {0, 0}, {600, 44}), art.sprite("ui/bar/" + fill));
-    shown.type = ui::Image::Type::Filled;
-    shown.fillMethod = ui::Image::FillMethod::Horizontal;
-    shown.raycastTarget = false;
-    shown.setFillAmount(0);
-    slider.addListener([s = Ref<ui::Slider>(slider), f = Ref<ui::Image>(shown)](float) {
-        if (s && f) f->setFillAmount(s->normalizedValue());
-    });
-    return slider;
-}
-
-template <class T>
-ui::Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size, const engine::Sprite& look,
-                   Ref<T> target, void (T::*method)()) {
-    SceneObject& o = element(parent, std::move(name), anchor, at, size);
-    image(o, look);
-    auto& b = o.add<ui::Button>();
-    b.addListener(ui::Button::call(target, method));
-    return b;
-}
+    ui::Button& add(SceneObject& parent, const ui::Element& e, const engine::Sprite& look, std::function<void()> action) {
+        ui::Button& b = kit.button(parent, e, look, std::move(action));
+        b.object().add<ui::CanvasGroup>().alpha = fade.shownAlpha;
+        fade.controls.push_back(b.object().ref());
+        return b;
+    }
+};
 
 // A bean button with its cooldown sweep and its stock in the corner.
-ui::Button& bean(SceneObject& hud, std::string name, Vec2 at, const ArtLibrary& art, const char* colour,
-                 Ref<GamePlayUIMananger> battle, void (GamePlayUIMananger::*press)(), Ref<ui::Image>& overlay,
-                 Ref<ui::Text>& stock, const char* overlayName, const char* stockName) {
-    auto& b = button(hud, std::move(name), {0, 0}, at, {180, 180}, art.sprite(std::string("ui/bean/") + colour), battle, press);
-    SceneObject& self = b.object();
-    auto& sweep = image(element(self, overlayName, centre, {0, 0}, {180, 180}), art.sprite("ui/cooldown"));
+ui::Button& bean(Controls& controls, SceneObject& hud, std::string name, Vec2 at, const ArtLibrary& art,
+                 const char* colour, std::function<void()> press, Ref<ui::Image>& overlay, Ref<ui::Text>& stock,
+                 std::string overlayName, std::string stockName) {
+    const ui::UiKit& kit = controls.kit;
+    ui::Button& b = controls.add(hud, {.name = std::move(name), .at = at, .size = beanButton, .anchor = ui::anchor::bottomLeft},
+                                 art.sprite(std::string("ui/bean/") + colour), std::move(press));
+    auto& sweep = kit.picture(b.object(), {.name = std::move(overlayName), .size = beanButton}, art.sprite("ui/cooldown"));
     sweep.type = ui::Image::Type::Filled;
     sweep.fillMethod = ui::Image::FillMethod::Radial360;
-    sweep.raycastTarget = false;
     overlay = sweep;
-    stock = label(self, stockName, centre, {62, -62}, {90, 70}, "", 46);
+    stock = kit.label(b.object(), {.name = std::move(stockName), .at = {44, -44}, .size = {64, 56}}, "", 40);
     return b;
 }
 
-void addHud(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl> hero) {
-    SceneObject& hud = runtime.createObject("Canvas");
-    hud.add<ui::Canvas>();
-    hud.add<ui::UiRect>().stretch = true;
+void addHud(const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl> hero) {
+    const ui::UiKit kit;
+    SceneObject& hud = kit.canvas("Canvas", 0);
+    auto& fade = hud.add<game::HudFade>();
+    Controls controls{kit, fade};
     const Ref<GamePlayUIMananger> controller(battle);
+    const auto call = [](auto target, auto method) { return ui::Button::call(target, method); };
 
-    // Top left: the hero's portrait and bars.
-    constexpr Vec2 topLeft{0, 1};
-    auto& face = image(element(hud, "playerAvatarImg", topLeft, {110, -110}, {160, 160}), {});
-    face.raycastTarget = false;
-    battle.playerAvatarImg = face;
-    battle.healthPlayerSld = bar(hud, "healthPlayerSld", topLeft, {530, -82}, art, "health");
-    battle.manaPlayerSld = bar(hud, "manaPlayerSld", topLeft, {530, -150}, art, "mana");
+    constexpr Vec2 topLeft = ui::anchor::topLeft, topRight = ui::anchor::topRight;
+    battle.playerAvatarImg = kit.picture(hud, {.name = "playerAvatarImg", .at = {85, -85}, .size = {130, 130}, .anchor = topLeft}, {});
+    const engine::Sprite frame = art.sprite("ui/bar/frame");
+    const float barX = 170 + barSize.x / 2;
+    battle.healthPlayerSld = kit.bar(hud, {.name = "healthPlayerSld", .at = {barX, firstRow}, .size = barSize, .anchor = topLeft},
+                                     frame, art.sprite("ui/bar/health"));
+    battle.manaPlayerSld = kit.bar(hud, {.name = "manaPlayerSld", .at = {barX, firstRow - rowHeight}, .size = barSize,
+                                         .anchor = topLeft}, frame, art.sprite("ui/bar/mana"));
 
-    // Top middle: seconds survived and the coins.
-    constexpr Vec2 top{0.5f, 1};
-    image(element(hud, "ScoreIcon", top, {-70, -72}, {90, 90}), art.sprite("ui/star/on")).raycastTarget = false;
-    battle.scoreTxt = label(hud, "scoreTxt", top, {60, -72}, {200, 90}, "0", 64);
-    battle.scoreTxt->align = ui::Text::Align::Left;
-    image(element(hud, "CoinIcon", top, {250, -72}, {90, 90}), art.sprite("ui/coin")).raycastTarget = false;
-    battle.coinTxt = label(hud, "coinTxt", top, {400, -72}, {220, 90}, "", 60);
+    const float readoutX = -cornerClear - readoutBox.x / 2;
+    const float iconX = readoutX - readoutBox.x / 2 - 44;
+    kit.picture(hud, {.name = "CoinIcon", .at = {iconX, firstRow}, .size = {64, 64}, .anchor = topRight}, art.sprite("ui/coin"));
+    battle.coinTxt = kit.label(hud, {.name = "coinTxt", .at = {readoutX, firstRow}, .size = readoutBox, .anchor = topRight}, "",
+                               readoutFont);
     battle.coinTxt->align = ui::Text::Align::Left;
+    kit.picture(hud, {.name = "ScoreIcon", .at = {iconX, firstRow - rowHeight}, .size = {64, 64}, .anchor = topRight},
+                art.sprite("ui/star/on"));
+    battle.scoreTxt = kit.label(hud, {.name = "scoreTxt", .at = {readoutX, firstRow - rowHeight}, .size = readoutBox,
+                                      .anchor = topRight}, "0", readoutFont);
+    battle.scoreTxt->align = ui::Text::Align::Left;
 
-    // Top right, below the coins: the boss's bar, hidden until a boss is on the field.
-    SceneObject& bossBar = element(hud, "BossBar", {1, 1}, {-470, -215}, {0, 0});
-    battle.hpBarBoss = bar(bossBar, "hpBarBoss", centre, {-20, 18}, art, "boss");
-    auto& bossFace = image(element(bossBar, "bossAvatarImg", centre, {360, 0}, {160, 160}), {});
-    bossFace.raycastTarget = false;
-    battle.bossAvatarImg = bossFace;
+    // The boss's bar, hidden until a boss is on the field.
+    SceneObject& bossBar = kit.element(hud, {.name = "BossBar", .at = {-cornerClear - 270, firstRow - 2 * rowHeight - 5},
+                                             .anchor = topRight});
+    battle.hpBarBoss = kit.bar(bossBar, {.name = "hpBarBoss", .at = {-40, 0}, .size = barSize}, frame, art.sprite("ui/bar/boss"));
+    battle.bossAvatarImg = kit.picture(bossBar, {.name = "bossAvatarImg", .at = {225, 0}, .size = {80, 80}}, {});
     bossBar.setActive(false);
 
-    // Bottom left: the move pad under the left thumb, the beans above it.
-    constexpr Vec2 bottomLeft{0, 0};
-    constexpr Vec2 pad{330, 330};
-    constexpr float reach = 210;
-    button(hud, "Up", bottomLeft, {pad.x, pad.y + reach}, {200, 200}, art.sprite("ui/move/up"), hero, &PlayerControl::Up);
-    button(hud, "Down", bottomLeft, {pad.x, pad.y - reach}, {200, 200}, art.sprite("ui/move/down"), hero, &PlayerControl::Down);
-    button(hud, "Left", bottomLeft, {pad.x - reach, pad.y}, {200, 200}, art.sprite("ui/move/left"), hero, &PlayerControl::Left);
-    button(hud, "Right", bottomLeft, {pad.x + reach, pad.y}, {200, 200}, art.sprite("ui/move/right"), hero, &PlayerControl::Right);
-    battle.daudoBtn = bean(hud, "DauDoClicked", {130, 790}, art, "red", controller, &GamePlayUIMananger::DauDoClicked,
+    constexpr Vec2 bottomLeft = ui::anchor::bottomLeft;
+    const std::array<std::tuple<const char*, const char*, Vec2, void (PlayerControl::*)()>, 4> moves{{
+        {"Up", "ui/move/up", {0, padReach}, &PlayerControl::Up},
+        {"Down", "ui/move/down", {0, -padReach}, &PlayerControl::Down},
+        {"Left", "ui/move/left", {-padReach, 0}, &PlayerControl::Left},
+        {"Right", "ui/move/right", {padReach, 0}, &PlayerControl::Right},
+    }};
+    for (const auto& [name, look, offset, press] : moves)
+        controls.add(hud, {.name = name, .at = padCentre + offset, .size = padButton, .anchor = bottomLeft},
+                     art.sprite(look), call(hero, press));
+    const float beanY = padCentre.y + padReach + padButton.y / 2 + 20 + beanButton.y / 2;
+    battle.daudoBtn = bean(controls, hud, "DauDoClicked", {85, beanY}, art, "red", call(controller, &GamePlayUIMananger::DauDoClicked),
                            battle.imgDaudo, battle.txtNumDo, "imgDaudo", "txtNumDo");
-    battle.dauxanhBtn = bean(hud, "DauXanhClicked", {340, 790}, art, "green", controller, &GamePlayUIMananger::DauXanhClicked,
-                             battle.imgDauxanh, battle.txtNumXanh, "imgDauxanh", "txtNumXanh");
+    battle.dauxanhBtn = bean(controls, hud, "DauXanhClicked", {85 + beanButton.x + 20, beanY}, art, "green",
+                             call(controller, &GamePlayUIMananger::DauXanhClicked), battle.imgDauxanh, battle.txtNumXanh,
+                             "imgDauxanh", "txtNumXanh");
 
-    // Bottom right: the skills under the right thumb, the free first skill the largest.
-    constexpr Vec2 bottomRight{1, 0};
-    button(hud, "Skill1", bottomRight, {-200, 230}, {270, 270}, art.sprite("ui/skill/0"), hero, &PlayerControl::Skill1);
-    button(hud, "Skill2", bottomRight, {-480, 140}, {220, 220}, art.sprite("ui/skill/1"), hero, &PlayerControl::Skill2);
-    button(hud, "Skillkame", bottomRight, {-450, 400}, {220, 220}, art.sprite("ui/skill/2"), hero, &PlayerControl::Skillkame);
-    auto& fourth = button(hud, "Skill4", bottomRight, {-190, 520}, {220, 220}, art.sprite("ui/skill/3"), hero, &PlayerControl::Skill4);
-    battle.skill4Img = fourth.object();
-    // The pad and the skills lie over the field's edges, where the hero stands and the boss and the UFOs
-    // hover: the field shows through them.
-    for (const char* name : {"Up", "Down", "Left", "Right", "Skill1", "Skill2", "Skillkame", "Skill4"})
-        if (SceneObject* control = hud.child(name)) control->get<ui::Button>()->normalColor = {1, 1, 1, 0.75f};
+    for (const SkillPlace& s : skillPlaces) {
+        ui::Button& b = controls.add(hud, {.name = s.name, .at = s.at, .size = {s.side, s.side}, .anchor = ui::anchor::bottomRight},
+                                     art.sprite(s.art), call(hero, s.press));
+        if (std::string_view(s.name) == "Skill4") battle.skill4Img = b.object();
+    }
 
-    SceneObject& completed = element(hud, "panelCompleted", top, {0, -260}, {900, 160});
-    image(completed, art.sprite("ui/panel/alert")).raycastTarget = false;
-    label(completed, "Title", centre, {0, 0}, {860, 120}, "Stage complete!", 72);
+    SceneObject& completed = kit.picture(hud, {.name = "panelCompleted", .at = {0, -260}, .size = {900, 160},
+                                               .anchor = ui::anchor::top}, art.sprite("ui/panel/alert")).object();
+    kit.label(completed, {.name = "Title", .size = {860, 120}}, "Stage complete!", 72);
     completed.setActive(false);
     hero->panelCompleted = completed;
 }
 
 // A panel over the whole screen: a shade that takes the presses meant for the field, and a dialog.
-SceneObject& panel(SceneObject& canvas, std::string name, const ArtLibrary& art, const std::string& look, std::string title) {
-    SceneObject& shade = element(canvas, std::move(name), centre, {0, 0}, {0, 0});
-    shade.get<ui::UiRect>()->stretch = true;
-    shade.add<ui::Image>().color = {0, 0, 0, 0.6f};
-    SceneObject& dialog = element(shade, "Dialog", centre, {0, 0}, {1000, 760});
-    image(dialog, art.sprite(look));
-    label(dialog, "Title", centre, {0, 305}, {900, 120}, std::move(title), 76);
+SceneObject& panel(const ui::UiKit& kit, SceneObject& canvas, std::string name, const ArtLibrary& art, const std::string& look,
+                   std::string title) {
+    SceneObject& shade = kit.shade(canvas, std::move(name), {0, 0, 0, 0.6f});
+    kit.title(kit.dialog(shade, "Dialog", art.sprite(look)), "Title", std::move(title), 76);
     return shade;
 }
 
-void exitButton(SceneObject& dialog, std::string name, float x, const ArtLibrary& art, const char* colour, const char* icon,
-                const std::string& caption, Ref<GamePlayUIMananger> battle, void (GamePlayUIMananger::*method)()) {
-    auto& b = button(dialog, std::move(name), centre, {x, -200}, {200, 200},
-                     art.sprite(std::string("ui/button/round/") + colour + "/normal"), battle, method);
-    image(element(b.object(), "Icon", centre, {0, 6}, {120, 120}), art.sprite(std::string("ui/icon/") + icon)).raycastTarget = false;
-    label(b.object(), "Caption", centre, {0, -128}, {300, 60}, caption, 40);
+// The panels' ways out: a round button with its icon, its caption below it.
+void exitButton(const ui::UiKit& kit, SceneObject& dialog, std::string name, float x, const ArtLibrary& art, const char* colour,
+                const char* icon, std::string caption, std::function<void()> action) {
+    SceneObject& b = kit.button(dialog, {.name = std::move(name), .at = {x, -200}},
+                                art.sprite(std::string("ui/button/round/") + colour + "/normal"), std::move(action))
+                         .object();
+    kit.picture(b, {.name = "Icon", .at = {0, 6}}, art.sprite(std::string("ui/icon/") + icon));
+    kit.label(b, {.name = "Caption", .at = {0, -128}, .size = {280, 56}}, std::move(caption), 40);
 }
 
-void addPanels(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIMananger& battle) {
-    SceneObject& canvas = runtime.createObject("PanelCanvas");
-    canvas.add<ui::Canvas>().sortingOrder = 10;
-    canvas.add<ui::UiRect>().stretch = true;
+void addPanels(const ArtLibrary& art, GamePlayUIMananger& battle) {
+    const ui::UiKit kit;
+    SceneObject& canvas = kit.canvas("PanelCanvas", 10);
     const Ref<GamePlayUIMananger> controller(battle);
+    const auto call = [controller](void (GamePlayUIMananger::*method)()) { return ui::Button::call(controller, method); };
 
-    SceneObject& win = panel(canvas, "winPanel", art, "ui/panel/win", "Stage clear!");
+    SceneObject& win = panel(kit, canvas, "winPanel", art, "ui/panel/win", "Stage clear!");
     SceneObject& winDialog = *win.child("Dialog");
-    exitButton(winDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", controller, &GamePlayUIMananger::LoadMenuSceen);
-    exitButton(winDialog, "ReloadSceen", 0, art, "orange", "replay", "Again", controller, &GamePlayUIMananger::ReloadSceen);
-    exitButton(winDialog, "LoadStageChoose", 300, art, "green", "next", "Stages", controller, &GamePlayUIMananger::LoadStageChoose);
+    exitButton(kit, winDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", call(&GamePlayUIMananger::LoadMenuSceen));
+    exitButton(kit, winDialog, "ReloadSceen", 0, art, "orange", "replay", "Again", call(&GamePlayUIMananger::ReloadSceen));
+    exitButton(kit, winDialog, "LoadStageChoose", 300, art, "green", "next", "Stages", call(&GamePlayUIMananger::LoadStageChoose));
     battle.winPanel = win;
 
-    SceneObject& lost = panel(canvas, "gameOverPanel", art, "ui/panel/gameover", "Defeated");
+    SceneObject& lost = panel(kit, canvas, "gameOverPanel", art, "ui/panel/gameover", "Defeated");
     SceneObject& lostDialog = *lost.child("Dialog");
-    label(lostDialog, "Message", centre, {0, 60}, {860, 200}, "Pick another lane, strike first,\nand keep a bean for later.", 44)
-        .wrap = true;
-    exitButton(lostDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", controller, &GamePlayUIMananger::LoadMenuSceen);
-    exitButton(lostDialog, "ReloadSceen", 0, art, "orange", "replay", "Retry", controller, &GamePlayUIMananger::ReloadSceen);
-    exitButton(lostDialog, "CharShow", 300, art, "green", "play", "Heroes", controller, &GamePlayUIMananger::CharShow);
+    kit.message(lostDialog, {.name = "Message", .at = {0, 60}, .size = {860, 200}},
+                "Pick another lane, strike first, and keep a bean for later.", 44);
+    exitButton(kit, lostDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", call(&GamePlayUIMananger::LoadMenuSceen));
+    exitButton(kit, lostDialog, "ReloadSceen", 0, art, "orange", "replay", "Retry", call(&GamePlayUIMananger::ReloadSceen));
+    exitButton(kit, lostDialog, "CharShow", 300, art, "green", "play", "Heroes", call(&GamePlayUIMananger::CharShow));
     battle.gameOverPanel = lost;
 }
 
-void addDataError(engine::Runtime& runtime, const std::string& error) {
-    SceneObject& canvas = runtime.createObject("Canvas");
-    canvas.add<ui::Canvas>();
-    canvas.add<ui::UiRect>().stretch = true;
-    label(canvas, "DataError", centre, {0, 0}, {1700, 600}, "Lanestrike cannot start a battle: " + error, 40).wrap = true;
+void addDataError(const std::string& error) {
+    const ui::UiKit kit;
+    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}}, "Lanestrike cannot start a battle: " + error, 40);
 }
 
 }  // namespace
@@ -374,7 +368,7 @@ PlayTestScene::PlayTestScene(SceneContent::LoadResult loaded, GameOptions option
 void PlayTestScene::operator()() const {
     engine::Runtime& runtime = engine::Runtime::current();
     if (!content_) {
-        addDataError(runtime, error_);
+        addDataError(error_);
         return;
     }
     const SceneContent& content = *content_;
@@ -393,8 +387,8 @@ void PlayTestScene::operator()() const {
     addOpening(runtime, content.art, battle);
     addEnemySpawner(runtime, content, tuning_);
     FightScenery::addSpawners(runtime, content);
-    addHud(runtime, content.art, battle, hero);
-    addPanels(runtime, content.art, battle);
+    addHud(content.art, battle, hero);
+    addPanels(content.art, battle);
     FightScenery::addBoss(runtime, content, battle);
     FightScenery::addWinLabels(content, battle);
     FightScenery::addPlayer(runtime, options_);

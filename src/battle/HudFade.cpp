@@ -1,0 +1,76 @@
+#include "battle/HudFade.h"
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/Physics.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiLayout.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 11> watchedTags{"Player", "enemy",    "Boss",    "BossSkill", "KameBoss", "bulletskill",
+                                                       "dau",    "daumau",   "daumana", "gold",      "bigcoin"};
+
+// Colliders are drawn a little larger than they are: the margin covers a figure's arms and a saucer's rim.
+constexpr float margin = 0.3f;   // world units
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
+}
+
+}  // namespace
+
+bool HudFade::watched(const engine::SceneObject& o) {
+    if (o.name == "ufo1" || o.name == "skilufo" || o.name == "boss1") return true;
+    for (const std::string_view tag : watchedTags)
+        if (o.tag == tag) return true;
+    return false;
+}
+
+std::vector<engine::Rect> HudFade::fieldRects() const {
+    std::vector<engine::Rect> out;
+    const engine::ui::Canvas* canvas = engine::ui::UiLayout::canvasOf(object());
+    const engine::SceneObject* eye = engine::Runtime::current().findWithTag("MainCamera");
+    const auto* camera = eye ? eye->get<engine::Camera>() : nullptr;
+    if (!canvas || !camera || !(camera->orthographicSize > 0)) return out;
+    const float perUnit = canvas->size.y / (2 * camera->orthographicSize);
+    const engine::Vec3 centre = eye->transform().position();
+    for (engine::SceneObject* o : engine::Runtime::current().sceneObjects()) {
+        if (!o->activeInHierarchy() || !watched(*o)) continue;
+        engine::Vec2 size{0, 0};
+        if (const auto* look = o->get<engine::SpriteRenderer>(); look && look->enabled && look->sprite)
+            size = look->sprite.size();
+        else if (const auto* box = o->get<engine::BoxCollider>())
+            size = box->size;
+        const engine::Vec3 scale = o->transform().lossyScale();
+        const engine::Vec3 at = o->transform().position();
+        out.push_back({{canvas->size.x / 2 + (at.x - centre.x) * perUnit, canvas->size.y / 2 + (at.y - centre.y) * perUnit},
+                       {(size.x * std::fabs(scale.x) + margin) * perUnit, (size.y * std::fabs(scale.y) + margin) * perUnit}});
+    }
+    return out;
+}
+
+void HudFade::update() {
+    const std::vector<engine::Rect> field = fieldRects();
+    for (const auto& control : controls) {
+        engine::SceneObject* o = control.get();
+        if (!o) continue;
+        auto* group = o->get<engine::ui::CanvasGroup>();
+        if (!group) continue;
+        const engine::Rect area = engine::ui::UiLayout::rectOf(*o);
+        bool covers = false;
+        for (const engine::Rect& r : field) covers = covers || overlaps(area, r);
+        group->alpha = covers ? fadedAlpha : shownAlpha;
+    }
+}
+
+}  // namespace game
