@@ -3,6 +3,7 @@
 #include "ads/AdmobSetting.h"
 #include "ads/Gdpr.h"
 #include "ads/RewardedVideoAds.h"
+#include "content/ControllerCall.h"
 #include "menu/CoverImage.h"
 #include "menu/CoverView.h"
 #include "menu/SoundSwitch.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "platform/ui/UiRect.h"
 #include "state/GroupButton.h"
 #include "state/StageButton.h"
@@ -39,17 +41,11 @@ using engine::Vec2;
 using game::UIManager;
 namespace ui = engine::ui;
 
-// Anchors of the canvas: elements stick to an edge or a corner of screens of any width.
-constexpr Vec2 centre{0.5f, 0.5f};
-constexpr Vec2 top{0.5f, 1};
-constexpr Vec2 bottom{0.5f, 0};
-constexpr Vec2 left{0, 0.5f};
-constexpr Vec2 right{1, 0.5f};
-constexpr Vec2 topLeft{0, 1};
-constexpr Vec2 topRight{1, 1};
+namespace anchor = ui::anchor;
 
 constexpr engine::Color captionColour{0.78f, 0.86f, 1.0f, 1};
 constexpr engine::Color spaceColour{0.027f, 0.03f, 0.094f, 1};
+constexpr engine::Color shadeColour{0, 0.02f, 0.08f, 0.65f};
 
 // The carousel: planets beside the shown one stand this far off in world units, half off the screen's edges.
 constexpr float planetSpacing = 7.2f;
@@ -63,135 +59,50 @@ constexpr float entryStep = entrySize.x * entryScale;
 constexpr std::array<float, 4> entryHeight{65, 65, -65, -65};
 constexpr int popupStars = 3;
 
-SceneObject& element(SceneObject& parent, std::string name, Vec2 position, Vec2 size, Vec2 anchor = centre) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {position.x, position.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.size = size;
-    rect.anchor = anchor;
-    return o;
-}
+// The lowest a control's centre sits above the bottom edge, so that it stays clear of the banner's strip.
+constexpr float aboveBanner = ui::UiKit::bannerSize.y + 90;
 
-SceneObject& stretched(SceneObject& parent, std::string name) {
-    SceneObject& o = element(parent, std::move(name), {0, 0}, {0, 0});
-    o.get<ui::UiRect>()->stretch = true;
-    return o;
-}
+constexpr auto menuCall = controllerCall<UIManager>;
 
-ui::Image& picture(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& sprite,
-                   Vec2 anchor = centre) {
-    auto& image = element(parent, std::move(name), position, size, anchor).add<ui::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
+// The menu's pieces: the kit with the menu's click (every button clicks before it acts), and the art.
+struct MenuKit : ui::UiKit {
+    const ArtLibrary& art;
+    explicit MenuKit(const ArtLibrary& a) : UiKit(menuCall(&UIManager::ButtonClickSound)), art(a) {}
 
-ui::Text& label(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
-                Vec2 anchor = centre) {
-    auto& t = element(parent, std::move(name), position, size, anchor).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    return t;
-}
+    // A wide button with an icon before its caption.
+    ui::Button& captionButton(SceneObject& parent, const ui::Element& e, std::string_view colour, std::string_view icon,
+                              std::string caption, std::function<void()> action = {}) const {
+        ui::Button& b = button(parent, e, art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), std::move(action));
+        const Vec2 size = e.size;
+        const float side = size.y * 0.56f;
+        const float iconX = -size.x / 2 + side / 2 + size.y * 0.3f;
+        if (!icon.empty())
+            picture(b.object(), {.name = "Icon", .at = {iconX, 4}, .size = {side, side}}, art.sprite("ui/icon/" + std::string(icon)));
+        const float textLeft = icon.empty() ? -size.x / 2 + 20 : iconX + side / 2;
+        label(b.object(), {.name = "Label", .at = {(textLeft + size.x / 2 - 20) / 2, 4}, .size = {size.x / 2 - 20 - textLeft, size.y - 30}},
+              std::move(caption), size.y * 0.34f);
+        return b;
+    }
 
-// A listener that runs one operation of the menu's controller, whichever controller the scene has when the
-// button is pressed.
-std::function<void()> menuCall(void (UIManager::*operation)()) {
-    return [operation] {
-        if (auto menu = UIManager::Instance()) ((*menu).*operation)();
-    };
-}
+    // A round button showing one icon.
+    ui::Button& iconButton(SceneObject& parent, const ui::Element& e, std::string_view colour, std::string_view icon,
+                           std::function<void()> action = {}) const {
+        ui::Button& b = button(parent, e, art.sprite("ui/button/round/" + std::string(colour) + "/normal"), std::move(action));
+        picture(b.object(), {.name = "Icon", .at = {0, e.size.x * 0.03f}, .size = e.size * 0.6f}, art.sprite("ui/icon/" + std::string(icon)));
+        return b;
+    }
 
-// Every button of the menu clicks before it acts.
-ui::Button& button(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& look,
-                   Vec2 anchor = centre) {
-    SceneObject& o = element(parent, std::move(name), position, size, anchor);
-    o.add<ui::Image>().sprite = look;
-    auto& b = o.add<ui::Button>();
-    b.addListener(menuCall(&UIManager::ButtonClickSound));
-    return b;
-}
+    // A picture behind a whole panel, covering screens of any shape at its own proportions. It takes the
+    // presses meant for what lies behind the panel.
+    ui::Image& background(SceneObject& panel, std::string name, const engine::Sprite& look) const {
+        ui::Image& image = picture(panel, {.name = std::move(name), .size = ui::Canvas::referenceSize}, look);
+        image.raycastTarget = true;
+        image.object().get<ui::UiRect>()->bleed = true;
+        image.object().add<game::CoverImage>();
+        return image;
+    }
 
-ui::Button& operationButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& look,
-                            void (UIManager::*operation)(), Vec2 anchor = centre) {
-    ui::Button& b = button(parent, std::move(name), position, size, look, anchor);
-    b.addListener(menuCall(operation));
-    return b;
-}
-
-// A wide button with an icon before its caption.
-ui::Button& captionButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const ArtLibrary& art,
-                          std::string_view colour, std::string_view icon, std::string caption,
-                          void (UIManager::*operation)() = nullptr, Vec2 anchor = centre) {
-    const engine::Sprite look = art.sprite("ui/button/rect/" + std::string(colour) + "/normal");
-    ui::Button& b = operation ? operationButton(parent, std::move(name), position, size, look, operation, anchor)
-                              : button(parent, std::move(name), position, size, look, anchor);
-    const float side = size.y * 0.56f;
-    const float iconX = -size.x / 2 + side / 2 + size.y * 0.3f;
-    if (!icon.empty())
-        picture(b.object(), "Icon", {iconX, 4}, {side, side}, art.sprite("ui/icon/" + std::string(icon)));
-    const float textLeft = icon.empty() ? -size.x / 2 + 20 : iconX + side / 2;
-    auto& text = label(b.object(), "Label", {(textLeft + size.x / 2 - 20) / 2, 4},
-                       {size.x / 2 - 20 - textLeft, size.y - 30}, std::move(caption), size.y * 0.34f);
-    text.bold = true;
-    return b;
-}
-
-// A round button showing one icon.
-ui::Button& iconButton(SceneObject& parent, std::string name, Vec2 position, float side, const ArtLibrary& art,
-                       std::string_view colour, std::string_view icon, void (UIManager::*operation)() = nullptr,
-                       Vec2 anchor = centre) {
-    const engine::Sprite look = art.sprite("ui/button/round/" + std::string(colour) + "/normal");
-    const Vec2 size{side, side};
-    ui::Button& b = operation ? operationButton(parent, std::move(name), position, size, look, operation, anchor)
-                              : button(parent, std::move(name), position, size, look, anchor);
-    picture(b.object(), "Icon", {0, side * 0.03f}, size * 0.6f, art.sprite("ui/icon/" + std::string(icon)));
-    return b;
-}
-
-// A full-screen layer that dims what lies behind it and takes the presses meant for it.
-SceneObject& shade(SceneObject& parent, std::string name, float alpha) {
-    SceneObject& layer = stretched(parent, std::move(name));
-    layer.add<ui::Image>().color = {0, 0.02f, 0.08f, alpha};
-    return layer;
-}
-
-// A panel with its title in the header band, the art's band being 150 reference pixels high.
-ui::Text& titled(SceneObject& dialog, std::string name, std::string title, float size = 64) {
-    const Vec2 area = dialog.get<ui::UiRect>()->size;
-    auto& t = label(dialog, std::move(name), {0, area.y / 2 - 82}, {area.x - 280, 120}, std::move(title), size);
-    t.bold = true;
-    return t;
-}
-
-SceneObject& dialog(SceneObject& layer, std::string name, Vec2 size, const engine::Sprite& look) {
-    SceneObject& d = element(layer, std::move(name), {0, 0}, size);
-    d.add<ui::Image>().sprite = look;
-    return d;
-}
-
-// The close button at a dialog's top right corner. Every one is named "Close", the name the back key tries
-// first; the key takes the first in scene order, so the innermost dialogs are made first.
-ui::Button& closeButton(SceneObject& d, const ArtLibrary& art) {
-    const Vec2 size = d.get<ui::UiRect>()->size;
-    return button(d, "Close", {size.x / 2 - 66, size.y / 2 - 70}, {110, 110}, art.sprite("ui/close"));
-}
-
-// A picture behind a whole panel, covering screens of any shape at its own proportions. It takes the presses
-// meant for what lies behind the panel.
-ui::Image& background(SceneObject& panel, std::string name, const engine::Sprite& sprite) {
-    auto& image = element(panel, std::move(name), {0, 0}, ui::Canvas::referenceSize).add<ui::Image>();
-    image.sprite = sprite;
-    image.object().add<game::CoverImage>();
-    return image;
-}
-
-SceneObject& canvas(std::string name, int sortingOrder) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name));
-    o.add<ui::Canvas>().sortingOrder = sortingOrder;
-    o.add<ui::UiRect>().stretch = true;
-    return o;
-}
+};
 
 void hide(SceneObject& panel) { panel.setActive(false); }
 
@@ -235,11 +146,13 @@ Ref<SceneObject> planetTemplate(engine::Runtime& runtime) {
 
 // ---- hero selection
 
-void addHeroSelection(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
-    background(layer, "Background", art.sprite("ui/menu/background"));
-    SceneObject& d = dialog(layer, "Dialog", {1400, 1000}, art.sprite("ui/panel/select"));
-    titled(d, "Title", "Choose your hero");
-    closeButton(d, art).addListener([] {
+// The dialog fills the screen's height; the fight button stays above the banner's strip.
+void addHeroSelection(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    kit.background(layer, "Background", art.sprite("ui/menu/background"));
+    SceneObject& d = kit.dialog(layer, "Dialog", art.sprite("ui/panel/select"), {1400, 1000});
+    kit.title(d, "Title", "Choose your hero");
+    kit.closeButton(d, art.sprite("ui/close"), [] {
         const auto m = UIManager::Instance();
         if (!m) return;
         if (auto* panel = m->choosePlayerUI.get()) panel->setActive(false);
@@ -248,104 +161,91 @@ void addHeroSelection(SceneObject& layer, const ArtLibrary& art, UIManager& menu
         if (!open(m->startUI) && !open(m->stageUI) && !open(m->mapUI)) m->ShowStartUI();
     });
 
-    constexpr Vec2 portrait{380, 570};
-    constexpr Vec2 at{0, 28};
-    auto& glow = picture(d, "Spotlight", at, {560, 560}, art.sprite("fx/charge"));
-    glow.color = {1.0f, 0.55f, 0.85f, 0.3f};
-    menu.underKi = picture(d, "underKi", at, portrait, {});
-    auto& hero = picture(d, "playerAvatar", at, portrait, {});
+    constexpr Vec2 portrait{340, 510};
+    constexpr Vec2 at{0, 100};
+    kit.picture(d, {.name = "Spotlight", .at = at, .size = {520, 520}}, art.sprite("fx/charge")).color = {1.0f, 0.55f, 0.85f, 0.3f};
+    menu.underKi = kit.picture(d, {.name = "underKi", .at = at, .size = portrait}, {});
+    auto& hero = kit.picture(d, {.name = "playerAvatar", .at = at, .size = portrait}, {});
     hero.preserveAspect = true;
     menu.playerAvatar = hero;
-    menu.frontKi = picture(d, "frontKi", at, portrait, {});
-    auto& name = label(d, "namePlayerTxt", {0, -298}, {900, 80}, "", 58);
-    name.bold = true;
-    menu.namePlayerTxt = name;
-    operationButton(d, "ChangePlayerLeft", {-390, at.y}, {140, 180}, art.sprite("ui/arrow/left"),
-                    &UIManager::ChangePlayerLeft);
-    operationButton(d, "ChangePlayerRight", {390, at.y}, {140, 180}, art.sprite("ui/arrow/right"),
-                    &UIManager::ChangePlayerRight);
-    captionButton(d, "LoadSceenPlay", {0, -405}, {440, 140}, art, "orange", "play", "Fight!",
-                  &UIManager::LoadSceenPlay);
+    menu.frontKi = kit.picture(d, {.name = "frontKi", .at = at, .size = portrait}, {});
+    menu.namePlayerTxt = kit.label(d, {.name = "namePlayerTxt", .at = {0, -195}, .size = {900, 76}}, "", 58);
+    kit.button(d, {.name = "ChangePlayerLeft", .at = {-390, at.y}}, art.sprite("ui/arrow/left"), menuCall(&UIManager::ChangePlayerLeft));
+    kit.button(d, {.name = "ChangePlayerRight", .at = {390, at.y}}, art.sprite("ui/arrow/right"), menuCall(&UIManager::ChangePlayerRight));
+    kit.captionButton(d, {.name = "LoadSceenPlay", .at = {0, -310}, .size = {440, 140}}, "orange", "play", "Fight!",
+                      menuCall(&UIManager::LoadSceenPlay));
     hide(layer);
     menu.choosePlayerUI = layer.ref();
 }
 
 // ---- stage popup and settings
 
-void addStagePopup(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& d = dialog(layer, "Dialog", {1100, 760}, art.sprite("ui/panel/stage"));
-    menu.numMapTxt = titled(d, "numMapTxt", "");
-    closeButton(d, art).addListener([panel = layer.ref()] {
-        if (auto* p = panel.get()) p->setActive(false);
-    });
+void addStagePopup(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& d = kit.dialog(layer, "Dialog", art.sprite("ui/panel/stage"));
+    menu.numMapTxt = kit.title(d, "numMapTxt", "");
+    kit.closeButton(d, art.sprite("ui/close"), ui::UiKit::hides(layer));
 
     // The stage's battlefield, with its boss stepping in on a planet's last stage.
-    SceneObject& frame = element(d, "Backdrop", {0, 40}, {594, 338});
+    SceneObject& frame = kit.element(d, {.name = "Backdrop", .at = {0, 40}, .size = {594, 338}});
     frame.add<ui::Image>().color = {0.02f, 0.02f, 0.06f, 1};
-    menu.bgMapInfoImg = picture(frame, "bgMapInfoImg", {0, 0}, {580, 324}, {});
-    auto& boss = picture(frame, "bossMapInfoImg", {290, -60}, {240, 240}, {});
+    menu.bgMapInfoImg = kit.picture(frame, {.name = "bgMapInfoImg", .size = {580, 324}}, {});
+    auto& boss = kit.picture(frame, {.name = "bossMapInfoImg", .at = {290, -60}, .size = {240, 240}}, {});
     boss.preserveAspect = true;
     menu.bossMapInfoImg = boss;
-    auto& bossCaption = label(boss.object(), "BossCaption", {0, -140}, {300, 50}, "Boss!", 40);
-    bossCaption.bold = true;
-    bossCaption.color = {1.0f, 0.45f, 0.4f, 1};
+    kit.label(boss.object(), {.name = "BossCaption", .at = {0, -140}, .size = {300, 50}}, "Boss!", 40).color = {1.0f, 0.45f, 0.4f, 1};
 
-    SceneObject& starPlate = element(d, "Stars", {0, -188}, {300, 84});
-    starPlate.add<ui::Image>().color = {1, 1, 1, 0.16f};
-    for (int i = 0; i < popupStars; ++i) {
-        auto& star = picture(starPlate, "Star" + std::to_string(i + 1), {(static_cast<float>(i) - 1) * 92, 0},
-                             {74, 74}, art.sprite("ui/star/on"));
-        menu.starsListInfo.push_back(star);
-    }
+    SceneObject& starPlate = kit.picture(d, {.name = "Stars", .at = {0, -188}, .size = {300, 84}}, {}).object();
+    starPlate.get<ui::Image>()->color = {1, 1, 1, 0.16f};
+    for (int i = 0; i < popupStars; ++i)
+        menu.starsListInfo.push_back(kit.picture(starPlate, {.name = "Star" + std::to_string(i + 1),
+                                                             .at = {(static_cast<float>(i) - 1) * 92, 0}, .size = {74, 74}},
+                                                 art.sprite("ui/star/on")));
 
-    captionButton(d, "LoadPopUpChoose", {-230, -298}, {400, 120}, art, "blue", "", "Heroes",
-                  &UIManager::LoadPopUpChoose);
-    captionButton(d, "LoadSceenPlay", {230, -298}, {400, 120}, art, "orange", "play", "Fight!",
-                  &UIManager::LoadSceenPlay);
+    kit.captionButton(d, {.name = "LoadPopUpChoose", .at = {-230, -298}, .size = {400, 120}}, "blue", "", "Heroes",
+                      menuCall(&UIManager::LoadPopUpChoose));
+    kit.captionButton(d, {.name = "LoadSceenPlay", .at = {230, -298}, .size = {400, 120}}, "orange", "play", "Fight!",
+                      menuCall(&UIManager::LoadSceenPlay));
     hide(layer);
     menu.popupMapInfo = layer.ref();
 }
 
-ui::Button& soundSwitch(SceneObject& d, std::string name, float y, std::string caption, const ArtLibrary& art,
-                        game::SoundSwitch::Kind kind, void (UIManager::*operation)()) {
-    label(d, name + "Caption", {-130, y}, {460, 80}, std::move(caption), 46).align = ui::Text::Align::Left;
-    ui::Button& b = operationButton(d, std::move(name), {250, y}, {180, 90}, art.sprite("ui/switch/off"), operation);
+void soundSwitch(const MenuKit& kit, SceneObject& d, std::string name, float y, std::string caption,
+                 game::SoundSwitch::Kind kind, void (UIManager::*operation)()) {
+    kit.label(d, {.name = name + "Caption", .at = {-130, y}, .size = {460, 80}}, std::move(caption), 46).align = ui::Text::Align::Left;
+    ui::Button& b = kit.button(d, {.name = std::move(name), .at = {250, y}}, kit.art.sprite("ui/switch/off"), menuCall(operation));
     auto& look = b.object().add<game::SoundSwitch>();
     look.kind = kind;
-    look.on = art.sprite("ui/switch/on");
-    look.off = art.sprite("ui/switch/off");
-    return b;
+    look.on = kit.art.sprite("ui/switch/on");
+    look.off = kit.art.sprite("ui/switch/off");
 }
 
-void addSettings(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& d = dialog(layer, "Dialog", {900, 700}, art.sprite("ui/panel/settings"));
-    titled(d, "Title", "Settings");
+void addSettings(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& d = kit.dialog(layer, "Dialog", art.sprite("ui/panel/settings"));
+    kit.title(d, "Title", "Settings");
     // Closing keeps the volume the slider shows.
-    ui::Button& close = button(d, "HideSettingUI", {450 - 66, 350 - 70}, {110, 110}, art.sprite("ui/close"));
-    close.addListener(menuCall(&UIManager::SaveMusicValue));
-    close.addListener(menuCall(&UIManager::HideSettingUI));
+    kit.closeButton(d, art.sprite("ui/close"), menuCall(&UIManager::SaveMusicValue), "HideSettingUI")
+        .addListener(menuCall(&UIManager::HideSettingUI));
 
-    label(d, "VolumeCaption", {0, 150}, {700, 60}, "Music volume", 40).color = captionColour;
-    iconButton(d, "MuteMusic", {-330, 65}, 110, art, "blue", "nomusic", &UIManager::MuteMusic);
-    SceneObject& track = element(d, "musicSld", {0, 65}, {470, 40});
-    track.add<ui::Image>().sprite = art.sprite("ui/slider/track");
+    kit.label(d, {.name = "VolumeCaption", .at = {0, 150}, .size = {700, 60}}, "Music volume", 40).color = captionColour;
+    kit.iconButton(d, {.name = "MuteMusic", .at = {-330, 65}, .size = {120, 120}}, "blue", "nomusic", menuCall(&UIManager::MuteMusic));
+    SceneObject& track = kit.picture(d, {.name = "musicSld", .at = {0, 65}, .size = {440, 40}}, art.sprite("ui/slider/track")).object();
     menu.musicSld = track.add<ui::Slider>();
-    iconButton(d, "UnMuteMusic", {330, 65}, 110, art, "blue", "music", &UIManager::UnMuteMusic);
+    kit.iconButton(d, {.name = "UnMuteMusic", .at = {330, 65}, .size = {120, 120}}, "blue", "music", menuCall(&UIManager::UnMuteMusic));
 
-    soundSwitch(d, "ToggleSound", -85, "Sound effects", art, game::SoundSwitch::Kind::Sound, &UIManager::ToggleSound);
-    soundSwitch(d, "ToggleMusic", -215, "Music", art, game::SoundSwitch::Kind::Music, &UIManager::ToggleMusic);
+    soundSwitch(kit, d, "ToggleSound", -85, "Sound effects", game::SoundSwitch::Kind::Sound, &UIManager::ToggleSound);
+    soundSwitch(kit, d, "ToggleMusic", -215, "Music", game::SoundSwitch::Kind::Music, &UIManager::ToggleMusic);
     hide(layer);
     menu.settingUI = layer.ref();
 }
 
 // Told once, over whatever the menu opens with, when part of the saved game had to be set aside.
-void addSavedGameNotice(SceneObject& layer, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& d = dialog(layer, "Dialog", {1200, 760}, art.sprite("ui/panel/settings"));
-    titled(d, "Title", "Your saved game");
-    closeButton(d, art).addListener([panel = layer.ref()] {
-        if (auto* p = panel.get()) p->setActive(false);
-    });
-    menu.savedGameNoticeTxt = label(d, "Message", {0, -50}, {1000, 500}, "", 38);
+void addSavedGameNotice(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
+    SceneObject& d = kit.dialog(layer, "Dialog", kit.art.sprite("ui/panel/settings"), {1200, 760});
+    kit.title(d, "Title", "Your saved game");
+    kit.closeButton(d, kit.art.sprite("ui/close"), ui::UiKit::hides(layer));
+    menu.savedGameNoticeTxt = kit.message(d, {.name = "Message", .at = {0, -50}, .size = {1000, 500}}, "", 38);
     hide(layer);
     menu.savedGameNotice = layer.ref();
 }
@@ -363,42 +263,45 @@ constexpr std::array<TutorialStep, 4> tutorialSteps{{
     {"ui/boss", "Shoot down the UFOs to clear a stage. On a planet's last stage its boss waits."},
 }};
 
-void addTutorial(SceneObject& screen, SceneObject& covered, const ArtLibrary& art) {
-    SceneObject& d = dialog(screen, "tutorial", {1200, 800}, art.sprite("ui/panel/tutorial"));
-    titled(d, "Title", "How to play");
+void addTutorial(const MenuKit& kit, SceneObject& screen, SceneObject& covered) {
+    const ArtLibrary& art = kit.art;
+    // The tutorial pops in by its scale, and fits every screen as it is.
+    SceneObject& d = kit.dialog(screen, "tutorial", art.sprite("ui/panel/tutorial"), {}, false);
+    kit.title(d, "Title", "How to play");
     for (std::size_t i = 0; i < tutorialSteps.size(); ++i) {
         const float y = 160 - 115 * static_cast<float>(i);
-        picture(d, "Picture" + std::to_string(i + 1), {-460, y}, {100, 100}, art.sprite(tutorialSteps[i].picture))
+        const std::string number = std::to_string(i + 1);
+        kit.picture(d, {.name = "Picture" + number, .at = {-460, y}, .size = {100, 100}}, art.sprite(tutorialSteps[i].picture))
             .preserveAspect = true;
-        auto& text = label(d, "Step" + std::to_string(i + 1), {60, y}, {900, 110}, tutorialSteps[i].text, 36);
-        text.align = ui::Text::Align::Left;
-        text.wrap = true;
+        kit.message(d, {.name = "Step" + number, .at = {60, y}, .size = {900, 110}}, tutorialSteps[i].text, 36).align =
+            ui::Text::Align::Left;
     }
     auto& tutorial = d.add<game::tutorial>();
     tutorial.panelplay = covered.ref();
-    captionButton(d, "tab1", {0, -305}, {400, 130}, art, "green", "", "Got it!")
-        .addListener(ui::Button::call(Ref<game::tutorial>(tutorial), &game::tutorial::tab1));
+    kit.captionButton(d, {.name = "tab1", .at = {0, -305}, .size = {400, 130}}, "green", "", "Got it!",
+                      ui::Button::call(Ref<game::tutorial>(tutorial), &game::tutorial::tab1));
     hide(d);
 }
 
-void addStartScreen(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& screen = stretched(main, "startUI");
-    background(screen, "Background", art.sprite("ui/menu/background"));
-    SceneObject& panel = stretched(screen, "menuPanel");
-    picture(panel, "Logo", {0, 255}, {1200, 420}, art.sprite("ui/logo"));
-    captionButton(panel, "PlayBtnClicked", {0, -110}, {520, 170}, art, "orange", "play", "Play",
-                  &UIManager::PlayBtnClicked);
-    captionButton(panel, "LoadShopSceen", {-250, -320}, {440, 140}, art, "green", "shop", "Shop",
-                  &UIManager::LoadShopSceen);
-    SceneObject& tutorialButton = captionButton(panel, "TutorialBtn", {250, -320}, {440, 140}, art, "blue", "",
-                                                "How to play").object();
-    iconButton(panel, "SettingBtn", {-110, -110}, 150, art, "blue", "settings", nullptr, topRight)
-        .addListener([] {
-            if (const auto m = UIManager::Instance())
-                if (auto* settings = m->settingUI.get()) settings->setActive(true);
-        });
-    addTutorial(screen, panel, art);
-    tutorialButton.get<ui::Button>()->addListener([screen = screen.ref()] {
+void addStartScreen(const MenuKit& kit, SceneObject& main, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& screen = kit.stretched(main, "startUI");
+    kit.background(screen, "Background", art.sprite("ui/menu/background"));
+    SceneObject& panel = kit.stretched(screen, "menuPanel");
+    kit.picture(panel, {.name = "Logo", .at = {0, 255}}, art.sprite("ui/logo"));
+    kit.captionButton(panel, {.name = "PlayBtnClicked", .at = {0, -90}, .size = {520, 170}}, "orange", "play", "Play",
+                      menuCall(&UIManager::PlayBtnClicked));
+    kit.captionButton(panel, {.name = "LoadShopSceen", .at = {-250, -290}, .size = {440, 140}}, "green", "shop", "Shop",
+                      menuCall(&UIManager::LoadShopSceen));
+    ui::Button& tutorialButton =
+        kit.captionButton(panel, {.name = "TutorialBtn", .at = {250, -290}, .size = {440, 140}}, "blue", "", "How to play");
+    kit.iconButton(panel, {.name = "SettingBtn", .at = {-110, -110}, .size = {150, 150}, .anchor = anchor::topRight}, "blue",
+                   "settings", [] {
+                       if (const auto m = UIManager::Instance())
+                           if (auto* settings = m->settingUI.get()) settings->setActive(true);
+                   });
+    addTutorial(kit, screen, panel);
+    tutorialButton.addListener([screen = screen.ref()] {
         if (auto* s = screen.get())
             if (SceneObject* t = s->child("tutorial")) t->setActive(true);
     });
@@ -408,44 +311,33 @@ void addStartScreen(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
 
 // ---- carousel
 
-void addCarousel(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& carousel = stretched(main, "stageUI");
-    iconButton(carousel, "BackBtnClicked", {120, -110}, 150, art, "blue", "back", &UIManager::BackBtnClicked, topLeft);
-    auto& title = label(carousel, "numUniversalTxt", {0, -95}, {900, 120}, "", 86, top);
-    title.bold = true;
-    menu.numUniversalTxt = title;
+void addCarousel(const MenuKit& kit, SceneObject& main, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& carousel = kit.stretched(main, "stageUI");
+    kit.iconButton(carousel, {.name = "BackBtnClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft}, "blue",
+                   "back", menuCall(&UIManager::BackBtnClicked));
+    menu.numUniversalTxt = kit.label(carousel, {.name = "numUniversalTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top},
+                                     "", 86);
 
-    // The bar: the slider keeps the value and has no size of its own; the filled picture shows it.
-    SceneObject& bar = element(carousel, "percentComplete", {0, -200}, {0, 0}, top);
-    auto& progress = bar.add<ui::Slider>();
-    progress.interactable = false;
-    picture(bar, "Frame", {0, 0}, {620, 64}, art.sprite("ui/bar/frame"));
-    auto& fill = picture(bar, "Fill", {0, 0}, {600, 44}, art.sprite("ui/bar/progress"));
-    fill.type = ui::Image::Type::Filled;
-    fill.fillMethod = ui::Image::FillMethod::Horizontal;
-    fill.setFillAmount(0);
-    progress.addListener([s = Ref<ui::Slider>(progress), f = Ref<ui::Image>(fill)](float) {
-        if (s && f) f->setFillAmount(s->normalizedValue());
-    });
+    ui::Slider& progress = kit.bar(carousel, {.name = "percentComplete", .at = {0, -200}, .anchor = anchor::top},
+                                   art.sprite("ui/bar/frame"), art.sprite("ui/bar/progress"));
     menu.percentComplete = progress;
-    auto& percent = label(bar, "percentTxt", {0, 2}, {400, 56}, "", 36);
-    percent.bold = true;
-    menu.percentTxt = percent;
+    menu.percentTxt = kit.label(progress.object(), {.name = "percentTxt", .at = {0, 2}, .size = {400, 56}}, "", 36);
 
-    menu.btnLeft = operationButton(carousel, "btnLeft", {130, 0}, {140, 180}, art.sprite("ui/arrow/left"),
-                                   &UIManager::SlideRight, left)
+    menu.btnLeft = kit.button(carousel, {.name = "btnLeft", .at = {130, 0}, .anchor = anchor::left}, art.sprite("ui/arrow/left"),
+                              menuCall(&UIManager::SlideRight))
                        .object()
                        .ref();
-    menu.btnRight = operationButton(carousel, "btnRight", {-130, 0}, {140, 180}, art.sprite("ui/arrow/right"),
-                                    &UIManager::SlideLeft, right)
+    menu.btnRight = kit.button(carousel, {.name = "btnRight", .at = {-130, 0}, .anchor = anchor::right},
+                               art.sprite("ui/arrow/right"), menuCall(&UIManager::SlideLeft))
                         .object()
                         .ref();
     // Behind the select button, which covers it whenever the shown planet is open.
-    SceneObject& locked = element(carousel, "LockedHint", {0, 140}, {400, 110}, bottom);
-    picture(locked, "Lock", {-120, 4}, {64, 75}, art.sprite("ui/lock"));
-    label(locked, "Label", {50, 0}, {260, 90}, "Locked", 48).bold = true;
-    menu.selectBtn = captionButton(carousel, "selectBtn", {0, 140}, {460, 150}, art, "green", "next", "Select",
-                                   &UIManager::SelectBtn, bottom)
+    SceneObject& locked = kit.element(carousel, {.name = "LockedHint", .at = {0, aboveBanner}, .size = {400, 110}, .anchor = anchor::bottom});
+    kit.picture(locked, {.name = "Lock", .at = {-120, 4}, .size = {64, 75}}, art.sprite("ui/lock"));
+    kit.label(locked, {.name = "Label", .at = {50, 0}, .size = {260, 90}}, "Locked", 48);
+    menu.selectBtn = kit.captionButton(carousel, {.name = "selectBtn", .at = {0, aboveBanner}, .size = {460, 150}, .anchor = anchor::bottom},
+                                       "green", "next", "Select", menuCall(&UIManager::SelectBtn))
                          .object()
                          .ref();
     hide(carousel);
@@ -455,7 +347,8 @@ void addCarousel(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
 // ---- stage list
 
 // The entry templates: the path picture, and on its island the stage's button with its number, lock and boss.
-std::array<Ref<SceneObject>, 4> stageEntryTemplates(engine::Runtime& runtime, const ArtLibrary& art) {
+std::array<Ref<SceneObject>, 4> stageEntryTemplates(const MenuKit& kit, engine::Runtime& runtime) {
+    const ArtLibrary& art = kit.art;
     std::array<Ref<SceneObject>, 4> templates;
     for (std::size_t k = 0; k < templates.size(); ++k) {
         SceneObject& entry = runtime.createTemplate("StageEntry");
@@ -466,14 +359,13 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(engine::Runtime& runtime, co
         path.sprite = art.sprite("ui/stagepath/" + std::to_string(k));
         path.raycastTarget = false;
 
-        ui::Button& b = button(entry, "StageButton", {0, 28}, {170, 170}, {});
+        ui::Button& b = kit.button(entry, {.name = "StageButton", .at = {0, 28}, .size = {170, 170}}, {});
         auto& parts = b.object().add<game::StageButton>();
-        auto& number = label(b.object(), "numStageTxt", {0, 6}, {140, 110}, "", 72);
-        number.bold = true;
+        auto& number = kit.label(b.object(), {.name = "numStageTxt", .at = {0, 6}, .size = {140, 110}}, "", 72);
         number.object().setActive(false);
         parts.numStageTxt = number;
-        parts.lockImg = picture(b.object(), "lockImg", {0, 6}, {74, 86}, {});
-        auto& boss = picture(b.object(), "bossImg", {0, 6}, {110, 110}, art.sprite("ui/boss"));
+        parts.lockImg = kit.picture(b.object(), {.name = "lockImg", .at = {0, 6}, .size = {74, 86}}, {});
+        auto& boss = kit.picture(b.object(), {.name = "bossImg", .at = {0, 6}, .size = {110, 110}}, art.sprite("ui/boss"));
         boss.object().setActive(false);
         parts.bossImg = boss;
         entry.add<game::GroupButton>().btn1 = b;
@@ -482,19 +374,17 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(engine::Runtime& runtime, co
     return templates;
 }
 
-SceneObject& addStageList(SceneObject& main, const ArtLibrary& art, UIManager& menu) {
-    SceneObject& list = stretched(main, "mapUI");
-    menu.backgroundMap = background(list, "backgroundMap", {});
-    SceneObject& band = element(list, "Band", {0, -120}, {4000, 240}, top);
-    band.add<ui::Image>().color = {0.02f, 0.02f, 0.08f, 0.55f};
-    iconButton(list, "BackBtnMapClicked", {120, -110}, 150, art, "blue", "back", &UIManager::BackBtnMapClicked,
-               topLeft);
-    auto& title = label(list, "numPlanetTxt", {0, -95}, {900, 120}, "", 86, top);
-    title.bold = true;
-    menu.numPlanetTxt = title;
-    label(list, "Hint", {0, -180}, {900, 60}, "Pick a stage", 40, top).color = captionColour;
+SceneObject& addStageList(const MenuKit& kit, SceneObject& main, UIManager& menu) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& list = kit.stretched(main, "mapUI");
+    menu.backgroundMap = kit.background(list, "backgroundMap", {});
+    kit.picture(list, {.name = "Band", .at = {0, -120}, .size = {4000, 240}, .anchor = anchor::top}, {}).color = {0.02f, 0.02f, 0.08f, 0.55f};
+    kit.iconButton(list, {.name = "BackBtnMapClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft}, "blue", "back",
+                   menuCall(&UIManager::BackBtnMapClicked));
+    menu.numPlanetTxt = kit.label(list, {.name = "numPlanetTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top}, "", 86);
+    kit.label(list, {.name = "Hint", .at = {0, -180}, .size = {900, 60}, .anchor = anchor::top}, "Pick a stage", 40).color = captionColour;
 
-    SceneObject& content = element(list, "contentStage", {0, -40}, {1820, 420});
+    SceneObject& content = kit.element(list, {.name = "contentStage", .at = {0, -40}, .size = {1360, 420}});
     content.add<game::StagePath>().step = entryStep;
     hide(list);
     menu.mapUI = list.ref();
@@ -504,36 +394,33 @@ SceneObject& addStageList(SceneObject& main, const ArtLibrary& art, UIManager& m
 // ---- the consent question
 
 // Above every other canvas of the menu: the question comes before anything else can be tapped.
-void addConsentPanel(engine::Runtime& runtime, const ArtLibrary& art) {
-    SceneObject& canvasObject = canvas("GdprCanvas", 100);
-    SceneObject& panel = shade(canvasObject, "gdprpanel", 0.6f);
+void addConsentPanel(const MenuKit& kit, engine::Runtime& runtime) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& panel = kit.shade(kit.canvas("GdprCanvas", 100), "gdprpanel", {0, 0.02f, 0.08f, 0.6f});
+    SceneObject& d = kit.dialog(panel, "Dialog", art.sprite("ui/panel/consent"));
+    kit.title(d, "Title", "Your ads, your choice");
+    kit.message(d, {.name = "Message", .at = {0, 60}, .size = {960, 300}},
+                "Lanestrike is free thanks to ads. May we show you ads picked for your interests? "
+                "Either way you see the same number of ads.",
+                40);
 
-    SceneObject& d = dialog(panel, "Dialog", {1100, 700}, art.sprite("ui/panel/consent"));
-    label(d, "Title", {0, 275}, {1000, 110}, "Your ads, your choice", 64).bold = true;
-    label(d, "Message", {0, 60}, {960, 300},
-          "Lanestrike is free thanks to ads. May we show you ads picked for your interests? "
-          "Either way you see the same number of ads.",
-          40)
-        .wrap = true;
-
-    SceneObject& behaviour = runtime.createObject("Gdpr");
-    auto& gdpr = behaviour.add<game::Gdpr>();
+    auto& gdpr = runtime.createObject("Gdpr").add<game::Gdpr>();
     gdpr.gdprpanel = panel.ref();
     const Ref<game::Gdpr> consent(gdpr);
-    const auto answer = [&](std::string name, float x, std::string_view colour, std::string caption,
-                            void (game::Gdpr::*choice)()) {
-        SceneObject& o = element(d, std::move(name), {x, -220}, {420, 150});
-        o.add<ui::Image>().sprite = art.sprite("ui/button/rect/" + std::string(colour) + "/normal");
-        o.add<ui::Button>().addListener(ui::Button::call(consent, choice));
-        label(o, "Label", {0, 0}, {400, 130}, std::move(caption), 40).bold = true;
+    // The answer is the player's first tap: no click of the menu's yet.
+    const ui::UiKit plain;
+    const auto answer = [&](std::string name, float x, std::string_view colour, std::string caption, void (game::Gdpr::*choice)()) {
+        ui::Button& b = plain.button(d, {.name = std::move(name), .at = {x, -220}, .size = {420, 150}},
+                                     art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), consent, choice);
+        plain.label(b.object(), {.name = "Label", .size = {400, 130}}, std::move(caption), 40);
     };
     answer("Personalizedads", -250, "green", "Personalised", &game::Gdpr::Personalizedads);
     answer("Nonpersonalizedads", 250, "blue", "Not personalised", &game::Gdpr::Nonpersonalizedads);
 }
 
 void addDataError(const std::string& error) {
-    SceneObject& c = canvas("Canvas", 0);
-    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot start: " + error, 40).wrap = true;
+    const ui::UiKit kit;
+    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}}, "Lanestrike cannot start: " + error, 40);
 }
 
 }  // namespace
@@ -561,26 +448,27 @@ void MenuScene::operator()() const {
     auto& menu = runtime.createObject("UIManager").add<UIManager>();
     // Every panel is built hidden: the start-up opens the one the player is to see. The innermost dialogs come
     // first, as the back key closes the first "Close" in scene order.
-    addHeroSelection(stretched(canvas("HeroCanvas", 20), "choosePlayerUI"), art, menu);
-    SceneObject& popups = canvas("PopupCanvas", 10);
-    addSavedGameNotice(shade(popups, "savedGameNotice", 0.65f), art, menu);
-    addStagePopup(shade(popups, "popupMapInfo", 0.65f), art, menu);
-    addSettings(shade(popups, "settingUI", 0.65f), art, menu);
+    const MenuKit kit(art);
+    addHeroSelection(kit, kit.stretched(kit.canvas("HeroCanvas", 20), "choosePlayerUI"), menu);
+    SceneObject& popups = kit.canvas("PopupCanvas", 10);
+    addSavedGameNotice(kit, kit.shade(popups, "savedGameNotice", shadeColour), menu);
+    addStagePopup(kit, kit.shade(popups, "popupMapInfo", shadeColour), menu);
+    addSettings(kit, kit.shade(popups, "settingUI", shadeColour), menu);
 
-    SceneObject& main = canvas("Canvas", 0);
-    addStartScreen(main, art, menu);
-    addCarousel(main, art, menu);
+    SceneObject& main = kit.canvas("Canvas", 0);
+    addStartScreen(kit, main, menu);
+    addCarousel(kit, main, menu);
     addWorld(runtime, *menu.stageUI, menu);
-    SceneObject& stageRow = addStageList(main, art, menu);
+    SceneObject& stageRow = addStageList(kit, main, menu);
 
     stages.simpleBtn = {planetTemplate(runtime)};
-    stages.stageBtn = stageEntryTemplates(runtime, art);
+    stages.stageBtn = stageEntryTemplates(kit, runtime);
     stages.contentStage = stageRow.ref();
     stages.listLoadStage = content.data.layout;
     stages.popupStage = menu.popupMapInfo;
     stages.recPosX = planetSpacing;
 
-    addConsentPanel(runtime, art);
+    addConsentPanel(kit, runtime);
 }
 
 }  // namespace content
