@@ -1,12 +1,13 @@
 #include "content/ShopScene.h"
 
 #include "ads/buttonshowvideo.h"
+#include "content/ControllerCall.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "platform/ui/UiRect.h"
 #include "shop/BoardGrid.h"
 #include "shop/ShopManager.h"
@@ -30,363 +31,243 @@ namespace ui = engine::ui;
 
 constexpr int starSlots = 5;
 constexpr engine::Color captionColour{0.78f, 0.86f, 1.0f, 1};
+constexpr engine::Color shadeColour{0, 0.02f, 0.08f, 0.7f};
 
-SceneObject& element(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {position.x, position.y, 0};
-    o.add<ui::UiRect>().size = size;
-    return o;
-}
+constexpr auto shopCall = controllerCall<ShopManager>;
 
-ui::Image& picture(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& sprite) {
-    auto& image = element(parent, std::move(name), position, size).add<ui::Image>();
-    image.sprite = sprite;
-    image.raycastTarget = false;
-    return image;
-}
+// The shop's pieces: the kit with the shop's click (every button clicks before it acts), and the art.
+struct ShopKit : ui::UiKit {
+    const ArtLibrary& art;
+    explicit ShopKit(const ArtLibrary& a) : UiKit(shopCall(&ShopManager::ButtonClickSound)), art(a) {}
 
-// A hero's picture, kept in proportion.
-ui::Image& portrait(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
-    auto& image = picture(parent, std::move(name), position, size, {});
-    image.preserveAspect = true;
-    return image;
-}
+    // A wide button with its caption.
+    SceneObject& captionButton(SceneObject& parent, const ui::Element& e, std::string_view colour, std::string caption,
+                               float fontSize, void (ShopManager::*operation)()) const {
+        SceneObject& o = button(parent, e, art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), shopCall(operation)).object();
+        label(o, {.name = "Label", .at = {0, 2}, .size = e.size - Vec2{40, 24}}, std::move(caption), fontSize);
+        return o;
+    }
 
-ui::Text& label(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, float fontSize,
-                ui::Text::Align align = ui::Text::Align::Center) {
-    auto& t = element(parent, std::move(name), position, size).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.align = align;
-    return t;
-}
+    // A button showing a coin and a price label; returns the label.
+    ui::Text& priceButton(SceneObject& parent, const ui::Element& e, void (ShopManager::*operation)()) const {
+        SceneObject& o = button(parent, e, art.sprite("ui/button/rect/green/normal"), shopCall(operation)).object();
+        const float coin = e.size.y * 0.46f;
+        picture(o, {.name = "Coin", .at = {-e.size.x / 2 + coin / 2 + 18, 2}, .size = {coin, coin}}, art.sprite("ui/coin"));
+        return label(o, {.name = "Price", .at = {coin / 2 + 8, 2}, .size = {e.size.x - coin - 44, e.size.y - 24}}, "", e.size.y * 0.3f);
+    }
 
-// A listener that runs one operation of the shop's controller, whichever controller the scene has when
-// the button is pressed.
-std::function<void()> shopCall(void (ShopManager::*operation)()) {
-    return [operation] {
-        if (auto shop = ShopManager::Instance()) ((*shop).*operation)();
-    };
-}
+    // A dialog on its own layer, with its title and the close button that hides the layer.
+    SceneObject& panel(SceneObject& canvas, std::string name, const std::string& look, std::string title, bool closes = true,
+                       float titleSize = 64) const {
+        SceneObject& layer = shade(canvas, std::move(name), shadeColour);
+        SceneObject& d = dialog(layer, "Dialog", art.sprite(look));
+        UiKit::title(d, "Title", std::move(title), titleSize);
+        if (closes) closeButton(d, art.sprite("ui/close"), hides(layer));
+        layer.setActive(false);
+        return d;
+    }
 
-// Every button of the shop clicks before it acts.
-ui::Button& button(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& look) {
-    SceneObject& o = element(parent, std::move(name), position, size);
-    o.add<ui::Image>().sprite = look;
-    auto& b = o.add<ui::Button>();
-    b.addListener(shopCall(&ShopManager::ButtonClickSound));
-    return b;
-}
+    // A hero's picture, kept in proportion.
+    ui::Image& portrait(SceneObject& parent, const ui::Element& e) const {
+        ui::Image& image = picture(parent, e, {});
+        image.preserveAspect = true;
+        return image;
+    }
 
-ui::Button& operationButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const engine::Sprite& look,
-                            void (ShopManager::*operation)()) {
-    ui::Button& b = button(parent, std::move(name), position, size, look);
-    b.addListener(shopCall(operation));
-    return b;
-}
+    // The selected hero at the left of an upgrade panel: its name, its stars below, its portrait.
+    void heroColumn(SceneObject& d, std::string nameName, std::string portraitName, Vec2 nameAt, float nameSize,
+                    float portraitY, Vec2 portraitSize, engine::Ref<ui::Text>& name,
+                    std::vector<engine::Ref<SceneObject>>& lit, engine::Ref<ui::Image>& hero) const {
+        name = label(d, {.name = std::move(nameName), .at = nameAt, .size = {440, 70}}, "", nameSize);
+        lit = stars(d, nameAt - Vec2{0, 65});
+        hero = portrait(d, {.name = std::move(portraitName), .at = {nameAt.x, portraitY}, .size = portraitSize});
+    }
 
-// A button showing a coin and a price label; returns the label.
-ui::Text& priceButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const ArtLibrary& art,
-                      void (ShopManager::*operation)()) {
-    SceneObject& o = operationButton(parent, std::move(name), position, size, art.sprite("ui/button/rect/green/normal"),
-                                     operation).object();
-    const float coin = size.y * 0.5f;
-    picture(o, "Coin", {-size.x / 2 + coin * 0.5f + 26, 2}, {coin, coin}, art.sprite("ui/coin"));
-    auto& price = label(o, "Price", {coin * 0.5f + 10, 2}, {size.x - coin - 50, size.y - 20}, "", size.y * 0.36f);
-    price.bold = true;
-    return price;
-}
-
-// A full-screen layer that dims what lies behind it and takes the presses meant for it.
-SceneObject& shade(SceneObject& parent, std::string name, float alpha) {
-    SceneObject& layer = element(parent, std::move(name), {0, 0}, {0, 0});
-    layer.get<ui::UiRect>()->stretch = true;
-    layer.add<ui::Image>().color = {0, 0.02f, 0.08f, alpha};
-    return layer;
-}
-
-// A panel with its title in the header band, the art's band being 150 reference pixels high.
-SceneObject& dialog(SceneObject& layer, Vec2 size, const engine::Sprite& look, std::string title, float titleSize = 64) {
-    SceneObject& d = element(layer, "Dialog", {0, 0}, size);
-    d.add<ui::Image>().sprite = look;
-    label(d, "Title", {0, size.y / 2 - 75}, {size.x - 260, 120}, std::move(title), titleSize).bold = true;
-    return d;
-}
-
-// The close button at the dialog's top right corner hides the whole layer. Every close button is named
-// "Close", the name the back key presses first.
-void closeButton(SceneObject& d, SceneObject& layer, const ArtLibrary& art) {
-    const Vec2 size = d.get<ui::UiRect>()->size;
-    button(d, "Close", {size.x / 2 - 62, size.y / 2 - 62}, {110, 110}, art.sprite("ui/close"))
-        .addListener([panel = layer.ref()] {
-            if (auto* p = panel.get()) p->setActive(false);
-        });
-}
-
-// A row of star slots: dim stars behind, lit stars in front; the lit ones are what ShowStar shows.
-std::vector<engine::Ref<SceneObject>> stars(SceneObject& parent, Vec2 centre, const ArtLibrary& art) {
-    constexpr float size = 60, step = 66;
-    const auto slot = [&](int i) {
-        return Vec2{centre.x + (static_cast<float>(i) - (starSlots - 1) / 2.0f) * step, centre.y};
-    };
-    for (int i = 0; i < starSlots; ++i)
-        picture(parent, "StarSlot" + std::to_string(i + 1), slot(i), {size, size}, art.sprite("ui/star/off"));
-    std::vector<engine::Ref<SceneObject>> lit;
-    for (int i = 0; i < starSlots; ++i)
-        lit.push_back(picture(parent, "Star" + std::to_string(i + 1), slot(i), {size, size}, art.sprite("ui/star/on"))
-                          .object().ref());
-    return lit;
-}
-
-struct Board {
-    engine::Ref<SceneObject> content;
-    engine::Ref<SceneObject> shopUI;
-    engine::Ref<ui::Image> avatarChoosen;
-    engine::Ref<SceneObject> unlockBtn, priceImg, statBtn, skillBtn;
-    engine::Ref<ui::Text> priceTxt, coinTxt, diamondTxt;
+    // A row of star slots: dim stars behind, lit stars in front; the lit ones are what ShowStar shows.
+    std::vector<engine::Ref<SceneObject>> stars(SceneObject& parent, Vec2 centre) const {
+        constexpr float side = 60, step = 66;
+        const auto slot = [&](int i) { return Vec2{centre.x + (static_cast<float>(i) - (starSlots - 1) / 2.0f) * step, centre.y}; };
+        for (int i = 0; i < starSlots; ++i)
+            picture(parent, {.name = "StarSlot" + std::to_string(i + 1), .at = slot(i), .size = {side, side}}, art.sprite("ui/star/off"));
+        std::vector<engine::Ref<SceneObject>> lit;
+        for (int i = 0; i < starSlots; ++i)
+            lit.push_back(picture(parent, {.name = "Star" + std::to_string(i + 1), .at = slot(i), .size = {side, side}},
+                                  art.sprite("ui/star/on")).object().ref());
+        return lit;
+    }
 };
+
 
 constexpr Vec2 boardCell{246, 380};
 constexpr Vec2 boardSpacing{15, 20};
 
+// A balance: its icon, and the number after it.
+ui::Text& balance(const ShopKit& kit, SceneObject& panel, std::string name, float x, float y, const char* icon) {
+    kit.picture(panel, {.name = std::string(icon) == "ui/coin" ? "CoinIcon" : "DiamondIcon", .at = {x, y}, .size = {72, 72}},
+                kit.art.sprite(icon));
+    auto& number = kit.label(panel, {.name = std::move(name), .at = {x + 46 + 155, y}, .size = {310, 72}}, "0", 40);
+    number.align = ui::Text::Align::Left;
+    return number;
+}
+
 // The shop's main panel: the header with the way back, the balances, the trade and the video; the hero board;
 // and the column of the selected hero.
-Board mainPanel(SceneObject& canvas, const ArtLibrary& art) {
-    Board b;
-    SceneObject& root = element(canvas, "shopUI", {0, 0}, {0, 0});
-    root.get<ui::UiRect>()->stretch = true;
+void mainPanel(const ShopKit& kit, SceneObject& canvas, ShopManager& shop) {
+    const ArtLibrary& art = kit.art;
+    SceneObject& root = kit.stretched(canvas, "shopUI");
     root.add<game::ShopUI>();
-    b.shopUI = root.ref();
-
-    SceneObject& panel = element(root, "Panel", {0, -10}, {1800, 1000});
-    panel.add<ui::Image>().sprite = art.sprite("ui/panel/shop");
+    shop.shopUI = root.ref();
+    SceneObject& panel = kit.dialog(root, "Panel", art.sprite("ui/panel/shop"));
 
     constexpr float header = 425;
-    operationButton(panel, "LoadSceenMenu", {-815, header}, {120, 120}, art.sprite("ui/icon/back"),
-                    &ShopManager::LoadSceenMenu);
-    label(panel, "Title", {-520, header}, {440, 120}, "Hero Shop", 72).bold = true;
+    kit.button(panel, {.name = "LoadSceenMenu", .at = {-815, header}}, art.sprite("ui/icon/back"), shopCall(&ShopManager::LoadSceenMenu));
+    kit.label(panel, {.name = "Title", .at = {-600, header}, .size = {330, 100}}, "Hero Shop", 52);
+    shop.coinTxt = balance(kit, panel, "coinTxt", -390, header, "ui/coin");
+    shop.diamondTxt = balance(kit, panel, "diamondTxt", 10, header, "ui/diamond");
 
-    picture(panel, "CoinIcon", {-130, header}, {84, 84}, art.sprite("ui/coin"));
-    auto& coins = label(panel, "coinTxt", {10, header}, {180, 90}, "0", 54, ui::Text::Align::Left);
-    coins.bold = true;
-    b.coinTxt = coins;
-    picture(panel, "DiamondIcon", {160, header}, {84, 84}, art.sprite("ui/diamond"));
-    auto& diamonds = label(panel, "diamondTxt", {270, header}, {130, 90}, "0", 54, ui::Text::Align::Left);
-    diamonds.bold = true;
-    b.diamondTxt = diamonds;
-
-    SceneObject& trade = operationButton(panel, "CheckCoinForTrade", {500, header}, {300, 110},
-                                         art.sprite("ui/button/rect/blue/normal"), &ShopManager::CheckCoinForTrade)
+    SceneObject& trade = kit.button(panel, {.name = "CheckCoinForTrade", .at = {515, header}, .size = {300, 110}},
+                                    art.sprite("ui/button/rect/blue/normal"), shopCall(&ShopManager::CheckCoinForTrade))
                              .object();
-    picture(trade, "Diamond", {-102, 2}, {52, 52}, art.sprite("ui/diamond"));
-    label(trade, "Label", {0, 2}, {170, 80}, "20 \u2192 200", 30).bold = true;
-    picture(trade, "Coin", {102, 2}, {52, 52}, art.sprite("ui/coin"));
+    kit.picture(trade, {.name = "Diamond", .at = {-112, 2}, .size = {44, 44}}, art.sprite("ui/diamond"));
+    kit.label(trade, {.name = "Label", .at = {0, 2}, .size = {176, 70}}, "20 \u2192 200", 28);
+    kit.picture(trade, {.name = "Coin", .at = {112, 2}, .size = {44, 44}}, art.sprite("ui/coin"));
 
-    SceneObject& video = operationButton(panel, "WatchVideoReward", {770, header}, {200, 110},
-                                         art.sprite("ui/button/rect/orange/normal"), &ShopManager::WatchVideoReward)
+    SceneObject& video = kit.button(panel, {.name = "WatchVideoReward", .at = {780, header}, .size = {200, 110}},
+                                    art.sprite("ui/button/rect/orange/normal"), shopCall(&ShopManager::WatchVideoReward))
                              .object();
     video.add<game::buttonshowvideo>();
-    picture(video, "Icon", {-50, 2}, {70, 70}, art.sprite("ui/icon/video"));
-    label(video, "Label", {36, 2}, {100, 80}, "+100", 32).bold = true;
+    kit.picture(video, {.name = "Icon", .at = {-50, 2}, .size = {70, 70}}, art.sprite("ui/icon/video"));
+    kit.label(video, {.name = "Label", .at = {36, 2}, .size = {100, 70}}, "+100", 32);
 
-    SceneObject& content = element(panel, "Board", {-235, -75},
-                                   {5 * boardCell.x + 4 * boardSpacing.x, 2 * boardCell.y + boardSpacing.y});
+    SceneObject& content = kit.element(panel, {.name = "Board", .at = {-235, -75},
+                                               .size = {5 * boardCell.x + 4 * boardSpacing.x, 2 * boardCell.y + boardSpacing.y}});
     auto& grid = content.add<game::BoardGrid>();
     grid.columns = 5;
     grid.cellSize = boardCell;
     grid.spacing = boardSpacing;
-    b.content = content.ref();
+    shop.contentPnl = {content.ref()};
 
-    // The selected hero.
+    // The selected hero. A soft light behind the portrait; the hint lies where the selected hero's buttons
+    // will cover it.
     constexpr float column = 655;
-    // A soft light behind the portrait; the hint lies where the selected hero's buttons will cover it.
-    auto& glow = picture(panel, "Spotlight", {column, 90}, {460, 460}, art.sprite("fx/charge"));
-    glow.color = {0.45f, 0.9f, 1.0f, 0.35f};
-    label(panel, "PickHint", {column, -400}, {360, 110}, "Tap a hero on the board", 38).color = captionColour;
-    b.avatarChoosen = portrait(panel, "avatarChoosen", {column, 70}, {320, 480});
+    kit.picture(panel, {.name = "Spotlight", .at = {column, 90}, .size = {460, 460}}, art.sprite("fx/charge")).color = {0.45f, 0.9f, 1.0f, 0.35f};
+    kit.message(panel, {.name = "PickHint", .at = {column, -400}, .size = {360, 110}}, "Tap a hero on the board", 38).color = captionColour;
+    shop.avatarChoosen = kit.portrait(panel, {.name = "avatarChoosen", .at = {column, 70}, .size = {320, 480}});
 
-    SceneObject& stat = operationButton(panel, "statBtn", {column, -265}, {380, 120},
-                                        art.sprite("ui/button/rect/orange/normal"), &ShopManager::ShowStatUpgrade)
-                            .object();
-    label(stat, "Label", {0, 2}, {340, 100}, "Stats", 48).bold = true;
-    SceneObject& skill = operationButton(panel, "skillBtn", {column, -405}, {380, 120},
-                                         art.sprite("ui/button/rect/blue/normal"), &ShopManager::ShowSkillUpgrade)
-                             .object();
-    label(skill, "Label", {0, 2}, {340, 100}, "Skills", 48).bold = true;
+    SceneObject& stat = kit.captionButton(panel, {.name = "statBtn", .at = {column, -245}, .size = {380, 120}}, "orange", "Stats", 48,
+                                          &ShopManager::ShowStatUpgrade);
+    SceneObject& skill = kit.captionButton(panel, {.name = "skillBtn", .at = {column, -410}, .size = {380, 120}}, "blue", "Skills", 48,
+                                           &ShopManager::ShowSkillUpgrade);
     stat.setActive(false);
     skill.setActive(false);
-    b.statBtn = stat.ref();
-    b.skillBtn = skill.ref();
+    shop.statBtn = stat.ref();
+    shop.skillBtn = skill.ref();
 
     // The price badge sits on the unlock button, so it is never in view without the button.
-    SceneObject& unlock = operationButton(panel, "unlockBtn", {column, -400}, {380, 130},
-                                          art.sprite("ui/button/rect/green/normal"), &ShopManager::UnlockBtnClicked)
-                              .object();
-    label(unlock, "Label", {0, 2}, {340, 110}, "Unlock", 52).bold = true;
-    SceneObject& badge = element(unlock, "priceImg", {0, 135}, {300, 100});
-    badge.add<ui::Image>().sprite = art.sprite("ui/price");
-    auto& price = label(badge, "priceTxt", {36, 0}, {200, 80}, "", 48);
-    price.bold = true;
+    SceneObject& unlock = kit.captionButton(panel, {.name = "unlockBtn", .at = {column, -400}, .size = {380, 130}}, "green", "Unlock", 52,
+                                            &ShopManager::UnlockBtnClicked);
+    SceneObject& badge = kit.picture(unlock, {.name = "priceImg", .at = {0, 135}}, art.sprite("ui/price")).object();
+    shop.priceTxt = kit.label(badge, {.name = "priceTxt", .at = {30, 0}, .size = {236, 76}}, "", 30);
     unlock.setActive(false);
-    b.unlockBtn = unlock.ref();
-    b.priceImg = badge.ref();
-    b.priceTxt = price;
-    return b;
+    shop.unlockBtn = unlock.ref();
+    shop.priceImg = badge.ref();
 }
 
 // The board button every hero's button is a copy of.
-engine::Ref<SceneObject> boardButtonTemplate(const ArtLibrary& art) {
-    engine::Runtime& runtime = engine::Runtime::current();
-    SceneObject& simple = runtime.createTemplate("CharButton");
+void boardButtonTemplate(const ShopKit& kit, ShopManager& shop) {
+    SceneObject& simple = engine::Runtime::current().createTemplate("CharButton");
     simple.add<ui::UiRect>().size = boardCell;
-    simple.add<ui::Image>().sprite = art.sprite("ui/panel/board");
+    simple.add<ui::Image>().sprite = kit.art.sprite("ui/panel/board");
     simple.add<ui::Button>().addListener(shopCall(&ShopManager::ButtonClickSound));
     auto& holder = simple.add<game::CharButton>();
-    auto& name = label(simple, "Name", {0, boardCell.y / 2 - 36}, {boardCell.x - 16, 60}, "", 23);
-    name.bold = true;
-    holder.nameTxt = name;
-    holder.avatar = picture(simple, "Avatar", {0, 28}, {196, 196}, {});
-    holder.lock_Img = picture(simple, "Lock", {0, 28}, {80, 94}, art.sprite("ui/lock"));
-    auto& info = label(simple, "Info", {0, -118}, {boardCell.x - 24, 116}, "", 20);
-    info.wrap = true;
-    holder.infoTxt = info;
-    return simple.ref();
+    holder.nameTxt = kit.label(simple, {.name = "Name", .at = {0, boardCell.y / 2 - 36}, .size = {boardCell.x - 16, 60}}, "", 23);
+    holder.avatar = kit.picture(simple, {.name = "Avatar", .at = {0, 28}, .size = {196, 196}}, {});
+    holder.lock_Img = kit.picture(simple, {.name = "Lock", .at = {0, 28}, .size = {80, 94}}, kit.art.sprite("ui/lock"));
+    holder.infoTxt = kit.message(simple, {.name = "Info", .at = {0, -118}, .size = {boardCell.x - 24, 116}}, "", 20);
+    shop.simpleBtn = {simple.ref()};
 }
 
-struct StatPanel {
-    engine::Ref<SceneObject> root;
-    engine::Ref<ui::Image> avatarStat, healImg, manaImg;
-    std::vector<engine::Ref<SceneObject>> listStarStat;
-    engine::Ref<ui::Text> nameStatTxt, coinHealTxt, coinManaTxt;
-};
 
 // One stat row: its name, the bar with its fill, and the upgrade button with its price.
-void statRow(SceneObject& d, std::string_view stat, float y, const std::string& barLook, const std::string& buttonName,
-             void (ShopManager::*operation)(), const ArtLibrary& art, engine::Ref<ui::Image>& fill,
+void statRow(const ShopKit& kit, SceneObject& d, std::string_view stat, float y, const std::string& barLook,
+             const std::string& buttonName, void (ShopManager::*operation)(), engine::Ref<ui::Image>& fill,
              engine::Ref<ui::Text>& price) {
     const std::string name(stat);
-    label(d, name + "Caption", {110, y + 70}, {520, 60}, name, 40, ui::Text::Align::Left).bold = true;
-    SceneObject& frame = element(d, name + "Bar", {110, y}, {520, 56});
-    frame.add<ui::Image>().sprite = art.sprite("ui/bar/frame");
-    auto& bar = element(frame, name == "Health" ? "healImg" : "manaImg", {0, 0}, {496, 36}).add<ui::Image>();
-    bar.sprite = art.sprite(barLook);
+    kit.label(d, {.name = name + "Caption", .at = {110, y + 70}, .size = {520, 60}}, name, 40).align = ui::Text::Align::Left;
+    SceneObject& frame = kit.picture(d, {.name = name + "Bar", .at = {110, y}, .size = {520, 56}}, kit.art.sprite("ui/bar/frame")).object();
+    auto& bar = kit.picture(frame, {.name = name == "Health" ? "healImg" : "manaImg", .size = {496, 36}}, kit.art.sprite(barLook));
     bar.type = ui::Image::Type::Filled;
     bar.fillMethod = ui::Image::FillMethod::Horizontal;
-    bar.raycastTarget = false;
     fill = bar;
-    price = priceButton(d, buttonName, {470, y}, {200, 104}, art, operation);
+    price = kit.priceButton(d, {.name = buttonName, .at = {470, y}, .size = {200, 104}}, operation);
 }
 
-StatPanel statPanel(SceneObject& canvas, const ArtLibrary& art) {
-    StatPanel p;
-    SceneObject& layer = shade(canvas, "statUpgradePnl", 0.7f);
-    SceneObject& d = dialog(layer, {1200, 800}, art.sprite("ui/panel/stat"), "Health and Mana");
-    closeButton(d, layer, art);
-    auto& name = label(d, "nameStatTxt", {-365, 205}, {420, 70}, "", 48);
-    name.bold = true;
-    p.nameStatTxt = name;
-    p.listStarStat = stars(d, {-365, 140}, art);
-    p.avatarStat = portrait(d, "avatarStat", {-365, -125}, {290, 435});
-    statRow(d, "Health", 130, "ui/bar/health", "UpgradeHealthBtnCicked", &ShopManager::UpgradeHealthBtnCicked, art,
-            p.healImg, p.coinHealTxt);
-    statRow(d, "Mana", -110, "ui/bar/mana", "UpgradeManaBtnCicked", &ShopManager::UpgradeManaBtnCicked, art, p.manaImg,
-            p.coinManaTxt);
-    auto& hint = label(d, "FormHint", {170, -300}, {760, 100},
-                       "Raise both close to their limits and your hero takes a new form", 30);
-    hint.color = captionColour;
-    hint.wrap = true;
-    layer.setActive(false);
-    p.root = layer.ref();
-    return p;
+void statPanel(const ShopKit& kit, SceneObject& canvas, ShopManager& shop) {
+    SceneObject& d = kit.panel(canvas, "statUpgradePnl", "ui/panel/stat", "Health and Mana");
+    kit.heroColumn(d, "nameStatTxt", "avatarStat", {-365, 205}, 48, -125, {290, 435}, shop.nameStatTxt, shop.listStarStat,
+                   shop.avatarStat);
+    statRow(kit, d, "Health", 130, "ui/bar/health", "UpgradeHealthBtnCicked", &ShopManager::UpgradeHealthBtnCicked, shop.healImg,
+            shop.coinHealTxt);
+    statRow(kit, d, "Mana", -110, "ui/bar/mana", "UpgradeManaBtnCicked", &ShopManager::UpgradeManaBtnCicked, shop.manaImg,
+            shop.coinManaTxt);
+    kit.message(d, {.name = "FormHint", .at = {170, -300}, .size = {760, 100}},
+                "Raise both close to their limits and your hero takes a new form", 30).color = captionColour;
+    shop.statUpgradePnl = d.transform().parent()->ref();
 }
 
-struct SkillPanel {
-    engine::Ref<SceneObject> root, lastSkillPnl;
-    engine::Ref<ui::Image> avatarUpgrade;
-    std::vector<engine::Ref<SceneObject>> listStar;
-    engine::Ref<ui::Text> namePlayer;
-    std::vector<game::SkillObject> listSkill;
-};
-
-SkillPanel skillPanel(SceneObject& canvas, const ArtLibrary& art) {
-    SkillPanel p;
-    SceneObject& layer = shade(canvas, "upgradePnl", 0.7f);
-    SceneObject& d = dialog(layer, {1400, 900}, art.sprite("ui/panel/upgrade"), "Upgrade Skills");
-    closeButton(d, layer, art);
-    auto& name = label(d, "namePlayer", {-420, 255}, {480, 70}, "", 50);
-    name.bold = true;
-    p.namePlayer = name;
-    p.listStar = stars(d, {-420, 190}, art);
-    p.avatarUpgrade = portrait(d, "avatarUpgrade", {-420, -95}, {280, 420});
-    operationButton(d, "BackPlayer", {-615, -95}, {100, 128}, art.sprite("ui/arrow/left"), &ShopManager::BackPlayer);
-    operationButton(d, "NextPlayer", {-225, -95}, {100, 128}, art.sprite("ui/arrow/right"), &ShopManager::NextPlayer);
+void skillPanel(const ShopKit& kit, SceneObject& canvas, ShopManager& shop) {
+    SceneObject& d = kit.panel(canvas, "upgradePnl", "ui/panel/upgrade", "Upgrade Skills");
+    kit.heroColumn(d, "namePlayer", "avatarUpgrade", {-420, 255}, 50, -95, {260, 390}, shop.namePlayer, shop.listStar,
+                   shop.avatarUpgrade);
+    kit.button(d, {.name = "BackPlayer", .at = {-610, -95}, .size = {100, 128}}, kit.art.sprite("ui/arrow/left"), shopCall(&ShopManager::BackPlayer));
+    kit.button(d, {.name = "NextPlayer", .at = {-230, -95}, .size = {100, 128}}, kit.art.sprite("ui/arrow/right"), shopCall(&ShopManager::NextPlayer));
 
     constexpr std::array<void (ShopManager::*)(), 4> upgrades{&ShopManager::UpgradeSkill1, &ShopManager::UpgradeSkill2,
                                                              &ShopManager::UpgradeSkill3, &ShopManager::UpgradeSkill4};
     for (int k = 0; k < 4; ++k) {
         const std::string number = std::to_string(k + 1);
-        SceneObject& row = element(d, k == 3 ? "lastSkillPnl" : "SkillRow" + number, {250, 215 - 165 * static_cast<float>(k)},
-                                   {800, 150});
-        row.add<ui::Image>().color = {1, 1, 1, 0.07f};
+        SceneObject& row = kit.picture(d, {.name = k == 3 ? "lastSkillPnl" : "SkillRow" + number,
+                                           .at = {250, 215 - 165 * static_cast<float>(k)}, .size = {800, 150}}, {}).object();
+        row.get<ui::Image>()->color = {1, 1, 1, 0.07f};
         game::SkillObject s;
-        s.skilImg = picture(row, "skilImg", {-320, 0}, {124, 124}, {});
-        auto& skillName = label(row, "nameTxt", {-50, 34}, {420, 56}, "", 36, ui::Text::Align::Left);
-        skillName.bold = true;
-        s.nameTxt = skillName;
-        label(row, "DamageCaption", {-185, -30}, {150, 44}, "Damage", 28, ui::Text::Align::Left).color = captionColour;
-        s.damageTxt = label(row, "damageTxt", {-50, -30}, {110, 44}, "", 30, ui::Text::Align::Left);
-        label(row, "LevelCaption", {40, -30}, {100, 44}, "Level", 28, ui::Text::Align::Left).color = captionColour;
-        s.percentLevel = label(row, "percentLevel", {140, -30}, {100, 44}, "", 30, ui::Text::Align::Left);
-        s.coinUpgrade = priceButton(row, "UpgradeSkill" + number, {290, 0}, {200, 104}, art, upgrades[k]);
-        p.listSkill.push_back(s);
-        if (k == 3) p.lastSkillPnl = row.ref();
+        s.skilImg = kit.picture(row, {.name = "skilImg", .at = {-320, 0}, .size = {124, 124}}, {});
+        s.nameTxt = kit.label(row, {.name = "nameTxt", .at = {-50, 34}, .size = {420, 56}}, "", 36);
+        s.nameTxt->align = ui::Text::Align::Left;
+        const auto small = [&](std::string name, float x, float width, std::string text, float size) -> ui::Text& {
+            auto& t = kit.label(row, {.name = std::move(name), .at = {x, -30}, .size = {width, 44}}, std::move(text), size);
+            t.align = ui::Text::Align::Left;
+            t.bold = false;
+            return t;
+        };
+        small("DamageCaption", -185, 150, "Damage", 28).color = captionColour;
+        s.damageTxt = small("damageTxt", -50, 110, "", 30);
+        small("LevelCaption", 40, 100, "Level", 28).color = captionColour;
+        s.percentLevel = small("percentLevel", 140, 100, "", 30);
+        s.coinUpgrade = kit.priceButton(row, {.name = "UpgradeSkill" + number, .at = {290, 0}, .size = {200, 104}}, upgrades[k]);
+        shop.listSkill.push_back(s);
+        if (k == 3) shop.lastSkillPnl = row.ref();
     }
-    layer.setActive(false);
-    p.root = layer.ref();
-    return p;
+    shop.upgradePnl = d.transform().parent()->ref();
 }
 
 // A closable notice with a title and a message, hidden until the shop shows it.
-engine::Ref<SceneObject> noticePanel(SceneObject& canvas, const ArtLibrary& art, const char* name, const char* title,
-                                     const char* message) {
-    SceneObject& layer = shade(canvas, name, 0.55f);
-    SceneObject& d = dialog(layer, {800, 460}, art.sprite("ui/panel/alert"), title, 52);
-    closeButton(d, layer, art);
-    label(d, "Message", {0, -45}, {680, 220}, message, 38).wrap = true;
-    layer.setActive(false);
-    return layer.ref();
+engine::Ref<SceneObject> noticePanel(const ShopKit& kit, SceneObject& canvas, std::string name, std::string title,
+                                     std::string message) {
+    SceneObject& d = kit.panel(canvas, std::move(name), "ui/panel/alert", std::move(title), true, 44);
+    kit.message(d, {.name = "Message", .at = {0, -45}, .size = {680, 220}}, std::move(message), 38);
+    return d.transform().parent()->ref();
 }
 
-engine::Ref<SceneObject> alertPanel(SceneObject& canvas, const ArtLibrary& art) {
-    return noticePanel(canvas, art, "alertPnl", "Not enough coins",
-                       "Win battles, trade diamonds or watch a video to earn more coins.");
-}
-
-// A purchase the saved game could not take (a full or failing disk) is not made; this says so.
-engine::Ref<SceneObject> saveFailedPanel(SceneObject& canvas, const ArtLibrary& art) {
-    return noticePanel(canvas, art, "saveFailedPnl", "Not saved",
-                       "The game could not save, so nothing was bought. Your coins are as they were.");
-}
-
-engine::Ref<SceneObject> unlockPanel(SceneObject& canvas, const ArtLibrary& art) {
-    SceneObject& layer = shade(canvas, "gotPnl", 0.45f);
-    SceneObject& d = dialog(layer, {900, 700}, art.sprite("ui/panel/unlock"), "Unlocked!");
-    picture(d, "Star", {0, -75}, {240, 240}, art.sprite("ui/star/on"));
-    label(d, "Message", {0, -270}, {800, 90}, "A new hero joins your team", 40).bold = true;
-    layer.setActive(false);
-    return layer.ref();
-}
-
-SceneObject& canvas(std::string name, int sortingOrder) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name));
-    o.add<ui::Canvas>().sortingOrder = sortingOrder;
-    o.add<ui::UiRect>().stretch = true;
-    return o;
+void unlockPanel(const ShopKit& kit, SceneObject& canvas, ShopManager& shop) {
+    SceneObject& d = kit.panel(canvas, "gotPnl", "ui/panel/unlock", "Unlocked!", false);
+    kit.picture(d, {.name = "Star", .at = {0, -75}, .size = {240, 240}}, kit.art.sprite("ui/star/on"));
+    kit.label(d, {.name = "Message", .at = {0, -270}, .size = {800, 90}}, "A new hero joins your team", 40);
+    shop.gotPnl = d.transform().parent()->ref();
 }
 
 void dataError(const std::string& error) {
-    SceneObject& c = canvas("Canvas", 0);
-    label(c, "DataError", {0, 0}, {1700, 600}, "Lanestrike cannot open the shop: " + error, 40).wrap = true;
+    const ui::UiKit kit;
+    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}}, "Lanestrike cannot open the shop: " + error, 40);
 }
 
 }  // namespace
@@ -404,54 +285,30 @@ void ShopScene::operator()() const {
     const ArtLibrary& art = content.art;
     game::StateServices::create(runtime, content.data, content.art, content.sounds);
 
+    // The controller's fields are assigned as the panels are built; the controller joins the scene when the
+    // scene is whole, so the main panel's ShopUI sees no controller as the scene first activates it and the
+    // shop's own start-up is what builds the board the first time.
+    ShopManager shop;
+    shop.timeShowGotPnl = 2;
+
     // The alert and the unlock panel come first, on a canvas above the shop: the back key closes the
     // innermost popup first, and it takes the first "Close" in scene order.
-    SceneObject& popups = canvas("PopupCanvas", 10);
-    const engine::Ref<SceneObject> alert = alertPanel(popups, art);
-    const engine::Ref<SceneObject> got = unlockPanel(popups, art);
-    const engine::Ref<SceneObject> saveFailed = saveFailedPanel(popups, art);
+    const ShopKit kit(art);
+    SceneObject& popups = kit.canvas("PopupCanvas", 10);
+    shop.alertPnl = noticePanel(kit, popups, "alertPnl", "Not enough coins",
+                                "Win battles, trade diamonds or watch a video to earn more coins.");
+    unlockPanel(kit, popups, shop);
+    // A purchase the saved game could not take (a full or failing disk) is not made; this says so.
+    shop.saveFailedPnl = noticePanel(kit, popups, "saveFailedPnl", "Not saved",
+                                     "The game could not save, so nothing was bought. Your coins are as they were.");
 
-    SceneObject& main = canvas("Canvas", 0);
-    auto& background = element(main, "Background", {0, 0}, {0, 0});
-    background.get<ui::UiRect>()->stretch = true;
-    background.add<ui::Image>().sprite = art.sprite("ui/menu/background");
-    const Board board = mainPanel(main, art);
-    const StatPanel stat = statPanel(main, art);
-    SkillPanel skill = skillPanel(main, art);
-    const engine::Ref<SceneObject> simple = boardButtonTemplate(art);
-
-    // The controller comes after the panels: the main panel's ShopUI sees no controller when the scene
-    // first activates it, so the shop's own start-up is what builds the board the first time.
-    auto& shop = runtime.createObject("ShopManager").add<ShopManager>();
-    shop.simpleBtn = {simple};
-    shop.contentPnl = {board.content};
-    shop.shopUI = board.shopUI;
-    shop.lastSkillPnl = skill.lastSkillPnl;
-    shop.unlockBtn = board.unlockBtn;
-    shop.statBtn = board.statBtn;
-    shop.skillBtn = board.skillBtn;
-    shop.priceImg = board.priceImg;
-    shop.avatarChoosen = board.avatarChoosen;
-    shop.priceTxt = board.priceTxt;
-    shop.coinTxt = board.coinTxt;
-    shop.diamondTxt = board.diamondTxt;
-    shop.gotPnl = got;
-    shop.upgradePnl = skill.root;
-    shop.avatarUpgrade = skill.avatarUpgrade;
-    shop.listStar = skill.listStar;
-    shop.namePlayer = skill.namePlayer;
-    shop.statUpgradePnl = stat.root;
-    shop.avatarStat = stat.avatarStat;
-    shop.listStarStat = stat.listStarStat;
-    shop.nameStatTxt = stat.nameStatTxt;
-    shop.coinHealTxt = stat.coinHealTxt;
-    shop.coinManaTxt = stat.coinManaTxt;
-    shop.healImg = stat.healImg;
-    shop.manaImg = stat.manaImg;
-    shop.alertPnl = alert;
-    shop.saveFailedPnl = saveFailed;
-    shop.listSkill = std::move(skill.listSkill);
-    shop.timeShowGotPnl = 2;
+    SceneObject& main = kit.canvas("Canvas", 0);
+    kit.shade(main, "Background", engine::Color::white()).get<ui::Image>()->sprite = art.sprite("ui/menu/background");
+    mainPanel(kit, main, shop);
+    statPanel(kit, main, shop);
+    skillPanel(kit, main, shop);
+    boardButtonTemplate(kit, shop);
+    runtime.createObject("ShopManager").add<ShopManager>(shop);
 }
 
 }  // namespace content
