@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiLayout.h"
+#include "state/Tags.h"
 
 #include <array>
 #include <cmath>
@@ -17,8 +18,9 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> watchedTags{"Player", "enemy",    "Boss",    "BossSkill", "KameBoss", "bulletskill",
-                                                       "dau",    "daumau",   "daumana", "gold",      "bigcoin"};
+constexpr std::array<std::string_view, 11> watchedTags{Tags::Player,      Tags::enemy,   Tags::Boss,    Tags::BossSkill,
+                                                       Tags::KameBoss,    Tags::bulletskill, Tags::dau,  Tags::daumau,
+                                                       Tags::daumana,     Tags::gold,    Tags::bigcoin};
 
 // Colliders are drawn a little larger than they are: the margin covers a figure's arms and a saucer's rim.
 constexpr float margin = 0.3f;   // world units
@@ -39,7 +41,7 @@ bool HudFade::watched(const engine::SceneObject& o) {
 std::vector<engine::Rect> HudFade::fieldRects() const {
     std::vector<engine::Rect> out;
     const engine::ui::Canvas* canvas = engine::ui::UiLayout::canvasOf(object());
-    const engine::SceneObject* eye = engine::Runtime::current().findWithTag("MainCamera");
+    const engine::SceneObject* eye = engine::Runtime::current().findWithTag(Tags::MainCamera);
     const auto* camera = eye ? eye->get<engine::Camera>() : nullptr;
     if (!canvas || !camera || !(camera->orthographicSize > 0)) return out;
     const float perUnit = canvas->size.y / (2 * camera->orthographicSize);
@@ -53,8 +55,9 @@ std::vector<engine::Rect> HudFade::fieldRects() const {
             size = box->size;
         const engine::Vec3 scale = o->transform().lossyScale();
         const engine::Vec3 at = o->transform().position();
-        out.push_back({{canvas->size.x / 2 + (at.x - centre.x) * perUnit, canvas->size.y / 2 + (at.y - centre.y) * perUnit},
-                       {(size.x * std::fabs(scale.x) + margin) * perUnit, (size.y * std::fabs(scale.y) + margin) * perUnit}});
+        out.push_back(
+            {{canvas->size.x / 2 + (at.x - centre.x) * perUnit, canvas->size.y / 2 + (at.y - centre.y) * perUnit},
+             {(size.x * std::fabs(scale.x) + margin) * perUnit, (size.y * std::fabs(scale.y) + margin) * perUnit}});
     }
     return out;
 }

@@ -56,8 +56,8 @@ ui::Text& readout(const ui::UiKit& kit, SceneObject& parent, std::string name, f
                   std::string captionName) {
     auto& number = kit.label(parent, {.name = std::move(name), .at = {50, y}, .size = {260, 110}}, "0", 80);
     number.align = ui::Text::Align::Left;
-    kit.label(parent, {.name = std::move(captionName), .at = {270, y}, .size = {240, 80}}, std::move(caption), 40).align =
-        ui::Text::Align::Left;
+    kit.label(parent, {.name = std::move(captionName), .at = {270, y}, .size = {240, 80}}, std::move(caption), 40)
+        .align = ui::Text::Align::Left;
     return number;
 }
 
@@ -121,7 +121,8 @@ void FightScenery::addBoss(engine::Runtime& runtime, const SceneContent& content
     SceneObject& canvas = kit.canvas("WarningCanvas", 5);
     SceneObject& panel = kit.shade(canvas, "PanelEff", {0.5f, 0, 0, 0.2f});
     panel.get<ui::Image>()->raycastTarget = false;
-    SceneObject& sign = kit.picture(panel, {.name = "PanelEffControl", .at = {0, 760}}, art.sprite("ui/panel/warning")).object();
+    SceneObject& sign =
+        kit.picture(panel, {.name = "PanelEffControl", .at = {0, 760}}, art.sprite("ui/panel/warning")).object();
     auto& slide = sign.add<game::PanelEffControl>();
     slide._startPoint = {0, 760};
     slide._targetPoint = {0, 170};

@@ -72,14 +72,19 @@ struct MenuKit : ui::UiKit {
     // A wide button with an icon before its caption.
     ui::Button& captionButton(SceneObject& parent, const ui::Element& e, std::string_view colour, std::string_view icon,
                               std::string caption, std::function<void()> action = {}) const {
-        ui::Button& b = button(parent, e, art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), std::move(action));
+        ui::Button& b =
+            button(parent, e, art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), std::move(action));
         const Vec2 size = e.size;
         const float side = size.y * 0.56f;
         const float iconX = -size.x / 2 + side / 2 + size.y * 0.3f;
         if (!icon.empty())
-            picture(b.object(), {.name = "Icon", .at = {iconX, 4}, .size = {side, side}}, art.sprite("ui/icon/" + std::string(icon)));
+            picture(b.object(), {.name = "Icon", .at = {iconX, 4}, .size = {side, side}},
+                    art.sprite("ui/icon/" + std::string(icon)));
         const float textLeft = icon.empty() ? -size.x / 2 + 20 : iconX + side / 2;
-        label(b.object(), {.name = "Label", .at = {(textLeft + size.x / 2 - 20) / 2, 4}, .size = {size.x / 2 - 20 - textLeft, size.y - 30}},
+        label(b.object(),
+              {.name = "Label",
+               .at = {(textLeft + size.x / 2 - 20) / 2, 4},
+               .size = {size.x / 2 - 20 - textLeft, size.y - 30}},
               std::move(caption), size.y * 0.34f);
         return b;
     }
@@ -87,8 +92,10 @@ struct MenuKit : ui::UiKit {
     // A round button showing one icon.
     ui::Button& iconButton(SceneObject& parent, const ui::Element& e, std::string_view colour, std::string_view icon,
                            std::function<void()> action = {}) const {
-        ui::Button& b = button(parent, e, art.sprite("ui/button/round/" + std::string(colour) + "/normal"), std::move(action));
-        picture(b.object(), {.name = "Icon", .at = {0, e.size.x * 0.03f}, .size = e.size * 0.6f}, art.sprite("ui/icon/" + std::string(icon)));
+        ui::Button& b =
+            button(parent, e, art.sprite("ui/button/round/" + std::string(colour) + "/normal"), std::move(action));
+        picture(b.object(), {.name = "Icon", .at = {0, e.size.x * 0.03f}, .size = e.size * 0.6f},
+                art.sprite("ui/icon/" + std::string(icon)));
         return b;
     }
 
@@ -163,15 +170,18 @@ void addHeroSelection(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
 
     constexpr Vec2 portrait{340, 510};
     constexpr Vec2 at{0, 100};
-    kit.picture(d, {.name = "Spotlight", .at = at, .size = {520, 520}}, art.sprite("fx/charge")).color = {1.0f, 0.55f, 0.85f, 0.3f};
+    kit.picture(d, {.name = "Spotlight", .at = at, .size = {520, 520}}, art.sprite("fx/charge")).color = {1.0f, 0.55f,
+                                                                                                          0.85f, 0.3f};
     menu.underKi = kit.picture(d, {.name = "underKi", .at = at, .size = portrait}, {});
     auto& hero = kit.picture(d, {.name = "playerAvatar", .at = at, .size = portrait}, {});
     hero.preserveAspect = true;
     menu.playerAvatar = hero;
     menu.frontKi = kit.picture(d, {.name = "frontKi", .at = at, .size = portrait}, {});
     menu.namePlayerTxt = kit.label(d, {.name = "namePlayerTxt", .at = {0, -195}, .size = {900, 76}}, "", 58);
-    kit.button(d, {.name = "ChangePlayerLeft", .at = {-390, at.y}}, art.sprite("ui/arrow/left"), menuCall(&UIManager::ChangePlayerLeft));
-    kit.button(d, {.name = "ChangePlayerRight", .at = {390, at.y}}, art.sprite("ui/arrow/right"), menuCall(&UIManager::ChangePlayerRight));
+    kit.button(d, {.name = "ChangePlayerLeft", .at = {-390, at.y}}, art.sprite("ui/arrow/left"),
+               menuCall(&UIManager::ChangePlayerLeft));
+    kit.button(d, {.name = "ChangePlayerRight", .at = {390, at.y}}, art.sprite("ui/arrow/right"),
+               menuCall(&UIManager::ChangePlayerRight));
     kit.captionButton(d, {.name = "LoadSceenPlay", .at = {0, -310}, .size = {440, 140}}, "orange", "play", "Fight!",
                       menuCall(&UIManager::LoadSceenPlay));
     hide(layer);
@@ -193,14 +203,16 @@ void addStagePopup(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
     auto& boss = kit.picture(frame, {.name = "bossMapInfoImg", .at = {290, -60}, .size = {240, 240}}, {});
     boss.preserveAspect = true;
     menu.bossMapInfoImg = boss;
-    kit.label(boss.object(), {.name = "BossCaption", .at = {0, -140}, .size = {300, 50}}, "Boss!", 40).color = {1.0f, 0.45f, 0.4f, 1};
+    kit.label(boss.object(), {.name = "BossCaption", .at = {0, -140}, .size = {300, 50}}, "Boss!", 40).color = {
+        1.0f, 0.45f, 0.4f, 1};
 
     SceneObject& starPlate = kit.picture(d, {.name = "Stars", .at = {0, -188}, .size = {300, 84}}, {}).object();
     starPlate.get<ui::Image>()->color = {1, 1, 1, 0.16f};
     for (int i = 0; i < popupStars; ++i)
-        menu.starsListInfo.push_back(kit.picture(starPlate, {.name = "Star" + std::to_string(i + 1),
-                                                             .at = {(static_cast<float>(i) - 1) * 92, 0}, .size = {74, 74}},
-                                                 art.sprite("ui/star/on")));
+        menu.starsListInfo.push_back(kit.picture(
+            starPlate,
+            {.name = "Star" + std::to_string(i + 1), .at = {(static_cast<float>(i) - 1) * 92, 0}, .size = {74, 74}},
+            art.sprite("ui/star/on")));
 
     kit.captionButton(d, {.name = "LoadPopUpChoose", .at = {-230, -298}, .size = {400, 120}}, "blue", "", "Heroes",
                       menuCall(&UIManager::LoadPopUpChoose));
@@ -212,8 +224,10 @@ void addStagePopup(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
 
 void soundSwitch(const MenuKit& kit, SceneObject& d, std::string name, float y, std::string caption,
                  game::SoundSwitch::Kind kind, void (UIManager::*operation)()) {
-    kit.label(d, {.name = name + "Caption", .at = {-130, y}, .size = {460, 80}}, std::move(caption), 46).align = ui::Text::Align::Left;
-    ui::Button& b = kit.button(d, {.name = std::move(name), .at = {250, y}}, kit.art.sprite("ui/switch/off"), menuCall(operation));
+    kit.label(d, {.name = name + "Caption", .at = {-130, y}, .size = {460, 80}}, std::move(caption), 46).align =
+        ui::Text::Align::Left;
+    ui::Button& b =
+        kit.button(d, {.name = std::move(name), .at = {250, y}}, kit.art.sprite("ui/switch/off"), menuCall(operation));
     auto& look = b.object().add<game::SoundSwitch>();
     look.kind = kind;
     look.on = kit.art.sprite("ui/switch/on");
@@ -228,11 +242,15 @@ void addSettings(const MenuKit& kit, SceneObject& layer, UIManager& menu) {
     kit.closeButton(d, art.sprite("ui/close"), menuCall(&UIManager::SaveMusicValue), "HideSettingUI")
         .addListener(menuCall(&UIManager::HideSettingUI));
 
-    kit.label(d, {.name = "VolumeCaption", .at = {0, 150}, .size = {700, 60}}, "Music volume", 40).color = captionColour;
-    kit.iconButton(d, {.name = "MuteMusic", .at = {-330, 65}, .size = {120, 120}}, "blue", "nomusic", menuCall(&UIManager::MuteMusic));
-    SceneObject& track = kit.picture(d, {.name = "musicSld", .at = {0, 65}, .size = {440, 40}}, art.sprite("ui/slider/track")).object();
+    kit.label(d, {.name = "VolumeCaption", .at = {0, 150}, .size = {700, 60}}, "Music volume", 40).color =
+        captionColour;
+    kit.iconButton(d, {.name = "MuteMusic", .at = {-330, 65}, .size = {120, 120}}, "blue", "nomusic",
+                   menuCall(&UIManager::MuteMusic));
+    SceneObject& track =
+        kit.picture(d, {.name = "musicSld", .at = {0, 65}, .size = {440, 40}}, art.sprite("ui/slider/track")).object();
     menu.musicSld = track.add<ui::Slider>();
-    kit.iconButton(d, {.name = "UnMuteMusic", .at = {330, 65}, .size = {120, 120}}, "blue", "music", menuCall(&UIManager::UnMuteMusic));
+    kit.iconButton(d, {.name = "UnMuteMusic", .at = {330, 65}, .size = {120, 120}}, "blue", "music",
+                   menuCall(&UIManager::UnMuteMusic));
 
     soundSwitch(kit, d, "ToggleSound", -85, "Sound effects", game::SoundSwitch::Kind::Sound, &UIManager::ToggleSound);
     soundSwitch(kit, d, "ToggleMusic", -215, "Music", game::SoundSwitch::Kind::Music, &UIManager::ToggleMusic);
@@ -271,7 +289,8 @@ void addTutorial(const MenuKit& kit, SceneObject& screen, SceneObject& covered) 
     for (std::size_t i = 0; i < tutorialSteps.size(); ++i) {
         const float y = 160 - 115 * static_cast<float>(i);
         const std::string number = std::to_string(i + 1);
-        kit.picture(d, {.name = "Picture" + number, .at = {-460, y}, .size = {100, 100}}, art.sprite(tutorialSteps[i].picture))
+        kit.picture(d, {.name = "Picture" + number, .at = {-460, y}, .size = {100, 100}},
+                    art.sprite(tutorialSteps[i].picture))
             .preserveAspect = true;
         kit.message(d, {.name = "Step" + number, .at = {60, y}, .size = {900, 110}}, tutorialSteps[i].text, 36).align =
             ui::Text::Align::Left;
@@ -293,10 +312,10 @@ void addStartScreen(const MenuKit& kit, SceneObject& main, UIManager& menu) {
                       menuCall(&UIManager::PlayBtnClicked));
     kit.captionButton(panel, {.name = "LoadShopSceen", .at = {-250, -290}, .size = {440, 140}}, "green", "shop", "Shop",
                       menuCall(&UIManager::LoadShopSceen));
-    ui::Button& tutorialButton =
-        kit.captionButton(panel, {.name = "TutorialBtn", .at = {250, -290}, .size = {440, 140}}, "blue", "", "How to play");
-    kit.iconButton(panel, {.name = "SettingBtn", .at = {-110, -110}, .size = {150, 150}, .anchor = anchor::topRight}, "blue",
-                   "settings", [] {
+    ui::Button& tutorialButton = kit.captionButton(
+        panel, {.name = "TutorialBtn", .at = {250, -290}, .size = {440, 140}}, "blue", "", "How to play");
+    kit.iconButton(panel, {.name = "SettingBtn", .at = {-110, -110}, .size = {150, 150}, .anchor = anchor::topRight},
+                   "blue", "settings", [] {
                        if (const auto m = UIManager::Instance())
                            if (auto* settings = m->settingUI.get()) settings->setActive(true);
                    });
@@ -314,18 +333,19 @@ void addStartScreen(const MenuKit& kit, SceneObject& main, UIManager& menu) {
 void addCarousel(const MenuKit& kit, SceneObject& main, UIManager& menu) {
     const ArtLibrary& art = kit.art;
     SceneObject& carousel = kit.stretched(main, "stageUI");
-    kit.iconButton(carousel, {.name = "BackBtnClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft}, "blue",
+    kit.iconButton(carousel,
+                   {.name = "BackBtnClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft}, "blue",
                    "back", menuCall(&UIManager::BackBtnClicked));
-    menu.numUniversalTxt = kit.label(carousel, {.name = "numUniversalTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top},
-                                     "", 86);
+    menu.numUniversalTxt = kit.label(
+        carousel, {.name = "numUniversalTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top}, "", 86);
 
     ui::Slider& progress = kit.bar(carousel, {.name = "percentComplete", .at = {0, -200}, .anchor = anchor::top},
                                    art.sprite("ui/bar/frame"), art.sprite("ui/bar/progress"));
     menu.percentComplete = progress;
     menu.percentTxt = kit.label(progress.object(), {.name = "percentTxt", .at = {0, 2}, .size = {400, 56}}, "", 36);
 
-    menu.btnLeft = kit.button(carousel, {.name = "btnLeft", .at = {130, 0}, .anchor = anchor::left}, art.sprite("ui/arrow/left"),
-                              menuCall(&UIManager::SlideRight))
+    menu.btnLeft = kit.button(carousel, {.name = "btnLeft", .at = {130, 0}, .anchor = anchor::left},
+                              art.sprite("ui/arrow/left"), menuCall(&UIManager::SlideRight))
                        .object()
                        .ref();
     menu.btnRight = kit.button(carousel, {.name = "btnRight", .at = {-130, 0}, .anchor = anchor::right},
@@ -333,13 +353,16 @@ void addCarousel(const MenuKit& kit, SceneObject& main, UIManager& menu) {
                         .object()
                         .ref();
     // Behind the select button, which covers it whenever the shown planet is open.
-    SceneObject& locked = kit.element(carousel, {.name = "LockedHint", .at = {0, aboveBanner}, .size = {400, 110}, .anchor = anchor::bottom});
+    SceneObject& locked = kit.element(
+        carousel, {.name = "LockedHint", .at = {0, aboveBanner}, .size = {400, 110}, .anchor = anchor::bottom});
     kit.picture(locked, {.name = "Lock", .at = {-120, 4}, .size = {64, 75}}, art.sprite("ui/lock"));
     kit.label(locked, {.name = "Label", .at = {50, 0}, .size = {260, 90}}, "Locked", 48);
-    menu.selectBtn = kit.captionButton(carousel, {.name = "selectBtn", .at = {0, aboveBanner}, .size = {460, 150}, .anchor = anchor::bottom},
-                                       "green", "next", "Select", menuCall(&UIManager::SelectBtn))
-                         .object()
-                         .ref();
+    menu.selectBtn =
+        kit.captionButton(carousel,
+                          {.name = "selectBtn", .at = {0, aboveBanner}, .size = {460, 150}, .anchor = anchor::bottom},
+                          "green", "next", "Select", menuCall(&UIManager::SelectBtn))
+            .object()
+            .ref();
     hide(carousel);
     menu.stageUI = carousel.ref();
 }
@@ -365,7 +388,8 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(const MenuKit& kit, engine::
         number.object().setActive(false);
         parts.numStageTxt = number;
         parts.lockImg = kit.picture(b.object(), {.name = "lockImg", .at = {0, 6}, .size = {74, 86}}, {});
-        auto& boss = kit.picture(b.object(), {.name = "bossImg", .at = {0, 6}, .size = {110, 110}}, art.sprite("ui/boss"));
+        auto& boss =
+            kit.picture(b.object(), {.name = "bossImg", .at = {0, 6}, .size = {110, 110}}, art.sprite("ui/boss"));
         boss.object().setActive(false);
         parts.bossImg = boss;
         entry.add<game::GroupButton>().btn1 = b;
@@ -375,14 +399,17 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(const MenuKit& kit, engine::
 }
 
 SceneObject& addStageList(const MenuKit& kit, SceneObject& main, UIManager& menu) {
-    const ArtLibrary& art = kit.art;
     SceneObject& list = kit.stretched(main, "mapUI");
     menu.backgroundMap = kit.background(list, "backgroundMap", {});
-    kit.picture(list, {.name = "Band", .at = {0, -120}, .size = {4000, 240}, .anchor = anchor::top}, {}).color = {0.02f, 0.02f, 0.08f, 0.55f};
-    kit.iconButton(list, {.name = "BackBtnMapClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft}, "blue", "back",
-                   menuCall(&UIManager::BackBtnMapClicked));
-    menu.numPlanetTxt = kit.label(list, {.name = "numPlanetTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top}, "", 86);
-    kit.label(list, {.name = "Hint", .at = {0, -180}, .size = {900, 60}, .anchor = anchor::top}, "Pick a stage", 40).color = captionColour;
+    auto& band = kit.picture(list, {.name = "Band", .at = {0, -120}, .size = {4000, 240}, .anchor = anchor::top}, {});
+    band.color = {0.02f, 0.02f, 0.08f, 0.55f};
+    kit.iconButton(list,
+                   {.name = "BackBtnMapClicked", .at = {120, -110}, .size = {150, 150}, .anchor = anchor::topLeft},
+                   "blue", "back", menuCall(&UIManager::BackBtnMapClicked));
+    menu.numPlanetTxt =
+        kit.label(list, {.name = "numPlanetTxt", .at = {0, -95}, .size = {900, 120}, .anchor = anchor::top}, "", 86);
+    kit.label(list, {.name = "Hint", .at = {0, -180}, .size = {900, 60}, .anchor = anchor::top}, "Pick a stage", 40)
+        .color = captionColour;
 
     SceneObject& content = kit.element(list, {.name = "contentStage", .at = {0, -40}, .size = {1360, 420}});
     content.add<game::StagePath>().step = entryStep;
@@ -409,7 +436,8 @@ void addConsentPanel(const MenuKit& kit, engine::Runtime& runtime) {
     const Ref<game::Gdpr> consent(gdpr);
     // The answer is the player's first tap: no click of the menu's yet.
     const ui::UiKit plain;
-    const auto answer = [&](std::string name, float x, std::string_view colour, std::string caption, void (game::Gdpr::*choice)()) {
+    const auto answer = [&](std::string name, float x, std::string_view colour, std::string caption,
+                            void (game::Gdpr::*choice)()) {
         ui::Button& b = plain.button(d, {.name = std::move(name), .at = {x, -220}, .size = {420, 150}},
                                      art.sprite("ui/button/rect/" + std::string(colour) + "/normal"), consent, choice);
         plain.label(b.object(), {.name = "Label", .size = {400, 130}}, std::move(caption), 40);
@@ -420,7 +448,8 @@ void addConsentPanel(const MenuKit& kit, engine::Runtime& runtime) {
 
 void addDataError(const std::string& error) {
     const ui::UiKit kit;
-    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}}, "Lanestrike cannot start: " + error, 40);
+    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}},
+                "Lanestrike cannot start: " + error, 40);
 }
 
 }  // namespace

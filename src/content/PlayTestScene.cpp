@@ -217,7 +217,8 @@ struct Controls {
     const ui::UiKit& kit;
     game::HudFade& fade;
 
-    ui::Button& add(SceneObject& parent, const ui::Element& e, const engine::Sprite& look, std::function<void()> action) {
+    ui::Button& add(SceneObject& parent, const ui::Element& e, const engine::Sprite& look,
+                    std::function<void()> action) {
         ui::Button& b = kit.button(parent, e, look, std::move(action));
         b.object().add<ui::CanvasGroup>().alpha = fade.shownAlpha;
         fade.controls.push_back(b.object().ref());
@@ -230,9 +231,11 @@ ui::Button& bean(Controls& controls, SceneObject& hud, std::string name, Vec2 at
                  const char* colour, std::function<void()> press, Ref<ui::Image>& overlay, Ref<ui::Text>& stock,
                  std::string overlayName, std::string stockName) {
     const ui::UiKit& kit = controls.kit;
-    ui::Button& b = controls.add(hud, {.name = std::move(name), .at = at, .size = beanButton, .anchor = ui::anchor::bottomLeft},
-                                 art.sprite(std::string("ui/bean/") + colour), std::move(press));
-    auto& sweep = kit.picture(b.object(), {.name = std::move(overlayName), .size = beanButton}, art.sprite("ui/cooldown"));
+    ui::Button& b =
+        controls.add(hud, {.name = std::move(name), .at = at, .size = beanButton, .anchor = ui::anchor::bottomLeft},
+                     art.sprite(std::string("ui/bean/") + colour), std::move(press));
+    auto& sweep =
+        kit.picture(b.object(), {.name = std::move(overlayName), .size = beanButton}, art.sprite("ui/cooldown"));
     sweep.type = ui::Image::Type::Filled;
     sweep.fillMethod = ui::Image::FillMethod::Radial360;
     overlay = sweep;
@@ -249,19 +252,22 @@ void addHud(const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl
     const auto call = [](auto target, auto method) { return ui::Button::call(target, method); };
 
     constexpr Vec2 topLeft = ui::anchor::topLeft, topRight = ui::anchor::topRight;
-    battle.playerAvatarImg = kit.picture(hud, {.name = "playerAvatarImg", .at = {85, -85}, .size = {130, 130}, .anchor = topLeft}, {});
+    battle.playerAvatarImg =
+        kit.picture(hud, {.name = "playerAvatarImg", .at = {85, -85}, .size = {130, 130}, .anchor = topLeft}, {});
     const engine::Sprite frame = art.sprite("ui/bar/frame");
     const float barX = 170 + barSize.x / 2;
-    battle.healthPlayerSld = kit.bar(hud, {.name = "healthPlayerSld", .at = {barX, firstRow}, .size = barSize, .anchor = topLeft},
-                                     frame, art.sprite("ui/bar/health"));
+    battle.healthPlayerSld =
+        kit.bar(hud, {.name = "healthPlayerSld", .at = {barX, firstRow}, .size = barSize, .anchor = topLeft}, frame,
+                art.sprite("ui/bar/health"));
     battle.manaPlayerSld = kit.bar(hud, {.name = "manaPlayerSld", .at = {barX, firstRow - rowHeight}, .size = barSize,
                                          .anchor = topLeft}, frame, art.sprite("ui/bar/mana"));
 
     const float readoutX = -cornerClear - readoutBox.x / 2;
     const float iconX = readoutX - readoutBox.x / 2 - 44;
-    kit.picture(hud, {.name = "CoinIcon", .at = {iconX, firstRow}, .size = {64, 64}, .anchor = topRight}, art.sprite("ui/coin"));
-    battle.coinTxt = kit.label(hud, {.name = "coinTxt", .at = {readoutX, firstRow}, .size = readoutBox, .anchor = topRight}, "",
-                               readoutFont);
+    kit.picture(hud, {.name = "CoinIcon", .at = {iconX, firstRow}, .size = {64, 64}, .anchor = topRight},
+                art.sprite("ui/coin"));
+    battle.coinTxt = kit.label(
+        hud, {.name = "coinTxt", .at = {readoutX, firstRow}, .size = readoutBox, .anchor = topRight}, "", readoutFont);
     battle.coinTxt->align = ui::Text::Align::Left;
     kit.picture(hud, {.name = "ScoreIcon", .at = {iconX, firstRow - rowHeight}, .size = {64, 64}, .anchor = topRight},
                 art.sprite("ui/star/on"));
@@ -270,9 +276,10 @@ void addHud(const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl
     battle.scoreTxt->align = ui::Text::Align::Left;
 
     // The boss's bar, hidden until a boss is on the field.
-    SceneObject& bossBar = kit.element(hud, {.name = "BossBar", .at = {-cornerClear - 270, firstRow - 2 * rowHeight - 5},
-                                             .anchor = topRight});
-    battle.hpBarBoss = kit.bar(bossBar, {.name = "hpBarBoss", .at = {-40, 0}, .size = barSize}, frame, art.sprite("ui/bar/boss"));
+    SceneObject& bossBar = kit.element(
+        hud, {.name = "BossBar", .at = {-cornerClear - 270, firstRow - 2 * rowHeight - 5}, .anchor = topRight});
+    battle.hpBarBoss =
+        kit.bar(bossBar, {.name = "hpBarBoss", .at = {-40, 0}, .size = barSize}, frame, art.sprite("ui/bar/boss"));
     battle.bossAvatarImg = kit.picture(bossBar, {.name = "bossAvatarImg", .at = {225, 0}, .size = {80, 80}}, {});
     bossBar.setActive(false);
 
@@ -287,15 +294,17 @@ void addHud(const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl
         controls.add(hud, {.name = name, .at = padCentre + offset, .size = padButton, .anchor = bottomLeft},
                      art.sprite(look), call(hero, press));
     const float beanY = padCentre.y + padReach + padButton.y / 2 + 20 + beanButton.y / 2;
-    battle.daudoBtn = bean(controls, hud, "DauDoClicked", {85, beanY}, art, "red", call(controller, &GamePlayUIMananger::DauDoClicked),
-                           battle.imgDaudo, battle.txtNumDo, "imgDaudo", "txtNumDo");
+    battle.daudoBtn = bean(controls, hud, "DauDoClicked", {85, beanY}, art, "red",
+                           call(controller, &GamePlayUIMananger::DauDoClicked), battle.imgDaudo, battle.txtNumDo,
+                           "imgDaudo", "txtNumDo");
     battle.dauxanhBtn = bean(controls, hud, "DauXanhClicked", {85 + beanButton.x + 20, beanY}, art, "green",
-                             call(controller, &GamePlayUIMananger::DauXanhClicked), battle.imgDauxanh, battle.txtNumXanh,
-                             "imgDauxanh", "txtNumXanh");
+                             call(controller, &GamePlayUIMananger::DauXanhClicked), battle.imgDauxanh,
+                             battle.txtNumXanh, "imgDauxanh", "txtNumXanh");
 
     for (const SkillPlace& s : skillPlaces) {
-        ui::Button& b = controls.add(hud, {.name = s.name, .at = s.at, .size = {s.side, s.side}, .anchor = ui::anchor::bottomRight},
-                                     art.sprite(s.art), call(hero, s.press));
+        ui::Button& b =
+            controls.add(hud, {.name = s.name, .at = s.at, .size = {s.side, s.side}, .anchor = ui::anchor::bottomRight},
+                         art.sprite(s.art), call(hero, s.press));
         if (std::string_view(s.name) == "Skill4") battle.skill4Img = b.object();
     }
 
@@ -307,16 +316,16 @@ void addHud(const ArtLibrary& art, GamePlayUIMananger& battle, Ref<PlayerControl
 }
 
 // A panel over the whole screen: a shade that takes the presses meant for the field, and a dialog.
-SceneObject& panel(const ui::UiKit& kit, SceneObject& canvas, std::string name, const ArtLibrary& art, const std::string& look,
-                   std::string title) {
+SceneObject& panel(const ui::UiKit& kit, SceneObject& canvas, std::string name, const ArtLibrary& art,
+                   const std::string& look, std::string title) {
     SceneObject& shade = kit.shade(canvas, std::move(name), {0, 0, 0, 0.6f});
     kit.title(kit.dialog(shade, "Dialog", art.sprite(look)), "Title", std::move(title), 76);
     return shade;
 }
 
 // The panels' ways out: a round button with its icon, its caption below it.
-void exitButton(const ui::UiKit& kit, SceneObject& dialog, std::string name, float x, const ArtLibrary& art, const char* colour,
-                const char* icon, std::string caption, std::function<void()> action) {
+void exitButton(const ui::UiKit& kit, SceneObject& dialog, std::string name, float x, const ArtLibrary& art,
+                const char* colour, const char* icon, std::string caption, std::function<void()> action) {
     SceneObject& b = kit.button(dialog, {.name = std::move(name), .at = {x, -200}},
                                 art.sprite(std::string("ui/button/round/") + colour + "/normal"), std::move(action))
                          .object();
@@ -328,28 +337,36 @@ void addPanels(const ArtLibrary& art, GamePlayUIMananger& battle) {
     const ui::UiKit kit;
     SceneObject& canvas = kit.canvas("PanelCanvas", 10);
     const Ref<GamePlayUIMananger> controller(battle);
-    const auto call = [controller](void (GamePlayUIMananger::*method)()) { return ui::Button::call(controller, method); };
+    const auto call = [controller](void (GamePlayUIMananger::*method)()) {
+        return ui::Button::call(controller, method);
+    };
 
     SceneObject& win = panel(kit, canvas, "winPanel", art, "ui/panel/win", "Stage clear!");
     SceneObject& winDialog = *win.child("Dialog");
-    exitButton(kit, winDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", call(&GamePlayUIMananger::LoadMenuSceen));
-    exitButton(kit, winDialog, "ReloadSceen", 0, art, "orange", "replay", "Again", call(&GamePlayUIMananger::ReloadSceen));
-    exitButton(kit, winDialog, "LoadStageChoose", 300, art, "green", "next", "Stages", call(&GamePlayUIMananger::LoadStageChoose));
+    exitButton(kit, winDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu",
+               call(&GamePlayUIMananger::LoadMenuSceen));
+    exitButton(kit, winDialog, "ReloadSceen", 0, art, "orange", "replay", "Again",
+               call(&GamePlayUIMananger::ReloadSceen));
+    exitButton(kit, winDialog, "LoadStageChoose", 300, art, "green", "next", "Stages",
+               call(&GamePlayUIMananger::LoadStageChoose));
     battle.winPanel = win;
 
     SceneObject& lost = panel(kit, canvas, "gameOverPanel", art, "ui/panel/gameover", "Defeated");
     SceneObject& lostDialog = *lost.child("Dialog");
     kit.message(lostDialog, {.name = "Message", .at = {0, 60}, .size = {860, 200}},
                 "Pick another lane, strike first, and keep a bean for later.", 44);
-    exitButton(kit, lostDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu", call(&GamePlayUIMananger::LoadMenuSceen));
-    exitButton(kit, lostDialog, "ReloadSceen", 0, art, "orange", "replay", "Retry", call(&GamePlayUIMananger::ReloadSceen));
+    exitButton(kit, lostDialog, "LoadMenuSceen", -300, art, "blue", "home", "Menu",
+               call(&GamePlayUIMananger::LoadMenuSceen));
+    exitButton(kit, lostDialog, "ReloadSceen", 0, art, "orange", "replay", "Retry",
+               call(&GamePlayUIMananger::ReloadSceen));
     exitButton(kit, lostDialog, "CharShow", 300, art, "green", "play", "Heroes", call(&GamePlayUIMananger::CharShow));
     battle.gameOverPanel = lost;
 }
 
 void addDataError(const std::string& error) {
     const ui::UiKit kit;
-    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}}, "Lanestrike cannot start a battle: " + error, 40);
+    kit.message(kit.canvas("Canvas", 0), {.name = "DataError", .size = {1300, 600}},
+                "Lanestrike cannot start a battle: " + error, 40);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@
 namespace {
 
 // The shapes of phones and tablets the game is laid out for, 4:3 to 21:9.
-constexpr std::array<std::pair<int, int>, 5> screenSizes{{{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2560, 1080}}};
+constexpr std::array<std::pair<int, int>, 5> screenSizes{
+    {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2560, 1080}}};
 constexpr const char* longestNumber = "2147483647";
 
 // The game as it ships, headless, on a screen of one size: every scene, the simulated ad network with its
@@ -39,7 +40,8 @@ struct Phone {
         game = std::make_unique<app::Game>(std::move(setup));
         EXPECT_EQ(game->startError(), "");
         loop = std::make_unique<app::FrameLoop>(
-            game->runtime(), engine::sdl::ShellConfig{.width = width, .height = height, .headless = true, .safeArea = safeArea});
+            game->runtime(),
+            engine::sdl::ShellConfig{.width = width, .height = height, .headless = true, .safeArea = safeArea});
         loop->setOverlay(engine::sdl::AdOverlay::hooks(game->ads()));
         std::string error;
         EXPECT_TRUE(loop->open(error)) << error;
@@ -216,7 +218,8 @@ TEST(ScreenLayout, EachRuleCatchesABrokenLayout) {
     pad.get<engine::ui::UiRect>()->anchor = {0, 0};
     // Faded already: the fade's own list no longer names it, as a builder that forgot it would leave it.
     for (engine::SceneObject* o : phone.runtime().sceneObjects())
-        if (auto* fade = o->get<game::HudFade>()) std::erase_if(fade->controls, [&](const auto& r) { return r.get() == &pad; });
+        if (auto* fade = o->get<game::HudFade>())
+            std::erase_if(fade->controls, [&](const auto& r) { return r.get() == &pad; });
     pad.get<engine::ui::CanvasGroup>()->alpha = 1;
     phone.play("frames 1\n");
     const auto found = layout::checkHeroInView(phone.loop->uiSnapshot(), left);

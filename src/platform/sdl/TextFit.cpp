@@ -28,7 +28,8 @@ Vec2 TextFit::measure(std::string_view text, int pixelSize, bool bold) const {
         const auto end = text.find('\n');
         const std::string line(text.substr(0, end));
         int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, static_cast<float>(w));
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0)
+            widest = std::max(widest, static_cast<float>(w));
         ++lines;
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);

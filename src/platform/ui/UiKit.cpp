@@ -114,7 +114,8 @@ Text& UiKit::title(SceneObject& dialog, std::string name, std::string text, floa
                  std::move(text), fontSize);
 }
 
-Button& UiKit::closeButton(SceneObject& dialog, const Sprite& look, std::function<void()> action, std::string name) const {
+Button& UiKit::closeButton(SceneObject& dialog, const Sprite& look, std::function<void()> action,
+                           std::string name) const {
     const Vec2 area = dialog.get<UiRect>()->size;
     return button(dialog, {.name = std::move(name), .at = {area.x / 2 - closeInset, area.y / 2 - closeInset}}, look,
                   std::move(action));

@@ -63,7 +63,8 @@ public:
 
     Button& button(SceneObject& parent, const Element& e, const Sprite& look, std::function<void()> action = {}) const;
     template <class T>
-    Button& button(SceneObject& parent, const Element& e, const Sprite& look, Ref<T> target, void (T::*operation)()) const {
+    Button& button(SceneObject& parent, const Element& e, const Sprite& look, Ref<T> target,
+                   void (T::*operation)()) const {
         return button(parent, e, look, Button::call(target, operation));
     }
 

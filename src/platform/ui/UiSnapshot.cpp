@@ -17,7 +17,8 @@ namespace {
 
 std::string pathOf(const SceneObject& element) {
     std::string path = element.name;
-    for (const SceneObject* p = element.transform().parent(); p; p = p->transform().parent()) path = p->name + "/" + path;
+    for (const SceneObject* p = element.transform().parent(); p; p = p->transform().parent())
+        path = p->name + "/" + path;
     return path;
 }
 
@@ -58,7 +59,8 @@ UiSnapshot UiSnapshot::take(const Runtime& runtime, Vec2 pixelSize, const Fits& 
 json::Json UiSnapshot::toJson() const {
     const float scale = pixelSize.y / canvasSize.y;
     const auto pixels = [&](const Rect& r) {
-        return json::Json::array({r.left() * scale, (canvasSize.y - r.top()) * scale, r.size.x * scale, r.size.y * scale});
+        return json::Json::array(
+            {r.left() * scale, (canvasSize.y - r.top()) * scale, r.size.x * scale, r.size.y * scale});
     };
     json::Json out = json::Json::object();
     out["screen"] = json::Json::array({pixelSize.x, pixelSize.y});

@@ -33,8 +33,9 @@ inline engine::Rect clip(const engine::Rect& r, const engine::Rect& by) {
 }
 
 inline std::string describe(const engine::Rect& r) {
-    return "[" + std::to_string(static_cast<int>(r.left())) + ".." + std::to_string(static_cast<int>(r.right())) + " x " +
-           std::to_string(static_cast<int>(r.bottom())) + ".." + std::to_string(static_cast<int>(r.top())) + "]";
+    return "[" + std::to_string(static_cast<int>(r.left())) + ".." + std::to_string(static_cast<int>(r.right())) +
+           " x " + std::to_string(static_cast<int>(r.bottom())) + ".." + std::to_string(static_cast<int>(r.top())) +
+           "]";
 }
 
 // The elements a player can reach: those above the last one that covers the whole screen and takes presses
@@ -59,7 +60,8 @@ struct Screen {
 inline std::vector<Violation> check(const engine::ui::UiSnapshot& shot, const Screen& screen) {
     std::vector<Violation> out;
     const engine::ui::Insets& in = screen.safeArea;
-    const engine::Rect safe{{in.left + (shot.canvasSize.x - in.left - in.right) / 2, in.bottom + (shot.canvasSize.y - in.bottom - in.top) / 2},
+    const engine::Rect safe{{in.left + (shot.canvasSize.x - in.left - in.right) / 2,
+                             in.bottom + (shot.canvasSize.y - in.bottom - in.top) / 2},
                             {shot.canvasSize.x - in.left - in.right, shot.canvasSize.y - in.bottom - in.top}};
     std::vector<engine::Rect> strips = shot.banners;
     if (screen.bannerCanShow)
