@@ -94,6 +94,12 @@ void walkEveryScreen(Phone& phone) {
     phone.expectLaidOut("consent", true);
     phone.play("click Personalizedads\nwait 0.5\n");
     phone.expectLaidOut("start screen", true);
+    phone.show("savedGameNotice");
+    phone.find("savedGameNotice").child("Dialog/Message")->get<engine::ui::Text>()->text =
+        "Part of your saved game could not be read and was set aside; the game goes on from what could be "
+        "read. The copy set aside stays in the game's folder.";
+    phone.expectLaidOut("saved game notice", true);
+    phone.show("savedGameNotice", false);
     phone.play("click SettingBtn\n");
     phone.expectLaidOut("settings", true);
     phone.play("click HideSettingUI\nclick TutorialBtn\nwait 0.5\n");
