@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/engine/Compat.h"
 #include "platform/engine/Printable.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <optional>
@@ -22,7 +22,7 @@ constexpr std::uint64_t longestRunFrames = 600'000'000;
 template <class Number>
 std::optional<Number> wholeNumber(std::string_view text) {
     Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
@@ -30,7 +30,7 @@ std::optional<Number> wholeNumber(std::string_view text) {
 // A finite real number; "nan" and "inf" are refused.
 inline std::optional<double> realNumber(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

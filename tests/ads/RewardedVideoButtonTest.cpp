@@ -53,6 +53,10 @@ TEST(DateTimeText, CultureFormRoundTripsAndRefusesAnythingElse) {
     EXPECT_EQ(DateTime().toText(classic()), "");
     EXPECT_FALSE(DateTime().plusSeconds(300).isSet());
     EXPECT_EQ(moment.plusSeconds(300), at(2025, 5, 17, 14, 8, 9));
+    // Unset comes before every moment, even one before the epoch.
+    EXPECT_LT(DateTime(), at(1960, 1, 1, 0, 0, 0));
+    EXPECT_LT(moment, moment.plusSeconds(1));
+    EXPECT_EQ(DateTime() <=> DateTime(), std::strong_ordering::equal);
     for (const char* bad : {"", "17.05.2025 14:03:09", "02/30/25 10:00:00", "05/17/25 14:03:09 UTC",
                             "05/17/25 25:00:00"}) {
         EXPECT_FALSE(DateTime::parse(bad, classic())) << bad;

@@ -1,8 +1,9 @@
 #include "soundgen/Synth.h"
 
+#include "platform/engine/Compat.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -236,7 +237,7 @@ Rendered Synth::render(std::string name, const Score& score) const {
         auto [it, fresh] = voices.try_emplace({note.instrument, note.pitch, held});
         if (fresh) {
             std::uint32_t seed = mixBits(seed_, static_cast<std::uint32_t>(note.instrument));
-            seed = mixBits(seed, std::bit_cast<std::uint32_t>(note.pitch));
+            seed = mixBits(seed, engine::compat::bitCast<std::uint32_t>(note.pitch));
             seed = mixBits(seed, static_cast<std::uint32_t>(held));
             it->second = renderVoice(score.instruments[static_cast<std::size_t>(note.instrument)], note.pitch,
                                      held, seed);

@@ -1,9 +1,9 @@
 #include "platform/ads/AdSettings.h"
 
+#include "platform/engine/Compat.h"
 #include "platform/engine/Format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,7 +18,7 @@ double clampOr(double value, double low, double high, double fallback) {
 
 std::optional<double> parseReal(std::string_view text, double low, double high) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     if (value < low || value > high) return std::nullopt;
     return value;
@@ -70,7 +70,7 @@ public:
         const auto value = read(variable);
         if (!value) return;
         std::uint32_t parsed = 0;
-        const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), parsed);
+        const auto [end, error] = engine::compat::fromChars(value->data(), value->data() + value->size(), parsed);
         if (error == std::errc() && end == value->data() + value->size()) {
             target = parsed;
             return;

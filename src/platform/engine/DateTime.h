@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 #include <locale>
 #include <optional>
 #include <string>
@@ -34,7 +35,10 @@ public:
 
     friend bool operator==(const DateTime&, const DateTime&) = default;
     // Unset comes before every moment.
-    friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.moment_ <=> b.moment_; }
+    friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
+        if (a.isSet() != b.isSet()) return a.isSet() <=> b.isSet();
+        return a.moment().time_since_epoch().count() <=> b.moment().time_since_epoch().count();
+    }
 
 private:
     std::optional<std::chrono::sys_seconds> moment_;

@@ -74,7 +74,7 @@ void Scheduler::resume(SequenceEntry& entry) {
     SequenceEntry* const saved = runningSequence_;
     runningSequence_ = &entry;
     entry.running = true;
-    const auto point = std::exchange(entry.resumePoint, {});
+    auto point = std::exchange(entry.resumePoint, {});
     point.resume();
     entry.running = false;
     runningSequence_ = saved;
