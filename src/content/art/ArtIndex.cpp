@@ -1,6 +1,7 @@
 #include "content/art/ArtIndex.h"
 
-#include <charconv>
+#include "platform/engine/Compat.h"
+
 #include <cmath>
 #include <set>
 
@@ -20,7 +21,7 @@ std::vector<std::string_view> words(std::string_view line) {
 }
 
 bool positive(std::string_view text, float& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) && value > 0;
 }
 
@@ -80,7 +81,7 @@ std::string ArtIndex::format(const std::vector<Entry>& entries) {
         for (const float v : {e.size.x, e.size.y}) {
             char buffer[32];
             out += ' ';
-            out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+            out.append(buffer, engine::compat::toChars(buffer, buffer + sizeof buffer, v).ptr);
         }
         out += '\n';
     }

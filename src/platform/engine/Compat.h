@@ -1,6 +1,6 @@
 #pragma once
 
-// The few pieces of C++20 the game uses that not every standard library it is built with has yet. The desktop's
+// The few pieces of C++17 and C++20 the game uses that not every standard library it is built with has yet. The desktop's
 // library has them all and the names below are its own; the browser build's library (an older libc++) lacks
 // them, and gets the plain versions written here. This is the one place that knows the difference.
 
@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cmath>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -55,6 +57,68 @@ std::from_chars_result fromChars(const char* first, const char* last, Number& va
         return realFromChars(first, last, value);
     else
         return std::from_chars(first, last, value);
+#endif
+}
+
+// A real number written as std::to_chars writes one without a format: the fewest digits that read back as the
+// same value, in fixed or scientific form, whichever is shorter (fixed on a tie). Built on snprintf and
+// strtold, in the C locale.
+template <class Real>
+std::to_chars_result realToChars(char* first, char* last, Real value) {
+    static_assert(std::is_floating_point_v<Real>);
+    std::string text;
+    if (std::isnan(value) || std::isinf(value)) {
+        text = std::isnan(value) ? "nan" : "inf";
+        if (std::signbit(value)) text.insert(text.begin(), '-');
+    } else if (value == 0) {
+        text = std::signbit(value) ? "-0" : "0";
+    } else {
+        // The shortest digits that read back: d.ddde±x with as few d as will do.
+        char scientific[64];
+        for (int digits = 1; digits <= std::numeric_limits<Real>::max_digits10; ++digits) {
+            std::snprintf(scientific, sizeof scientific, "%.*Le", digits - 1, static_cast<long double>(value));
+            if (static_cast<Real>(std::strtold(scientific, nullptr)) == value) break;
+        }
+        std::string mantissa(scientific, std::strchr(scientific, 'e'));
+        const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+        const bool negative = mantissa.front() == '-';
+        if (negative) mantissa.erase(mantissa.begin());
+        std::string digits;
+        for (const char c : mantissa)
+            if (c != '.') digits += c;
+        const int count = static_cast<int>(digits.size());
+        std::string fixed;
+        if (exponent >= count - 1) {
+            // A whole number is written with its exact digits, as printf's %.0f would.
+            char whole[400];
+            std::snprintf(whole, sizeof whole, "%.0Lf", static_cast<long double>(negative ? -value : value));
+            fixed = whole;
+        } else if (exponent >= 0) {
+            fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                    digits.substr(static_cast<std::size_t>(exponent + 1));
+        } else {
+            fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        }
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+        const std::string science = mantissa + tail;
+        text = (negative ? "-" : "") + (fixed.size() <= science.size() ? fixed : science);
+    }
+    if (text.size() > static_cast<std::size_t>(last - first)) return {last, std::errc::value_too_large};
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), std::errc{}};
+}
+
+// std::to_chars for integers and reals alike.
+template <class Number>
+std::to_chars_result toChars(char* first, char* last, Number value) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, value);
+#else
+    if constexpr (std::is_floating_point_v<Number>)
+        return realToChars(first, last, value);
+    else
+        return std::to_chars(first, last, value);
 #endif
 }
 
