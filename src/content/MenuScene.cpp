@@ -26,6 +26,7 @@
 #include "state/StageButton.h"
 #include "state/StageController.h"
 #include "state/StateServices.h"
+#include "state/Tags.h"
 
 #include <array>
 #include <functional>
@@ -134,7 +135,7 @@ void addAdService(engine::Runtime& runtime, const SceneContent& content) {
 // as every other panel covers it.
 void addWorld(engine::Runtime& runtime, SceneObject& carousel, UIManager& menu) {
     SceneObject& camera = runtime.createObject("Main Camera", &carousel);
-    camera.tag = "MainCamera";
+    camera.tag = game::Tags::MainCamera;
     camera.add<engine::Camera>().background = spaceColour;
 
     SceneObject& vista = runtime.createObject("spr");

@@ -27,6 +27,7 @@
 #include "state/SkillManager.h"
 #include "state/StageController.h"
 #include "state/StateServices.h"
+#include "state/Tags.h"
 
 #include <array>
 #include <functional>
@@ -93,7 +94,7 @@ engine::SpriteRenderer& sprite(SceneObject& parent, std::string name, Vec3 at, c
 
 void addCamera(engine::Runtime& runtime) {
     SceneObject& camera = runtime.createObject("Main Camera");
-    camera.tag = "MainCamera";
+    camera.tag = game::Tags::MainCamera;
     camera.add<engine::Camera>().background = {0.04f, 0.04f, 0.1f, 1};
     camera.add<engine::BoxCollider>().size = cameraArea;
 }
@@ -103,7 +104,7 @@ PlayerControl& addHero(engine::Runtime& runtime, const SceneContent& content, co
                        GamePlayUIMananger& battle) {
     SceneObject& field = runtime.createObject("HeroField");
     SceneObject& hero = runtime.createObject("Player", &field);
-    hero.tag = "Player";
+    hero.tag = game::Tags::Player;
     hero.transform().localPosition = heroStart;
     hero.add<engine::BoxCollider>().size = {0.9f, 1.4f};
     auto& move = hero.add<engine::AudioSource>();
