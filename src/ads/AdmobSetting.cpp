@@ -127,44 +127,44 @@ void AdmobSetting::showRV() {
     if (auto* videos = rewardedVideoAds.get()) videos->ShowRewardedAd();
 }
 
-void AdmobSetting::HandleInterstitialLoaded() { engine::logInfo("HandleInterstitialLoaded event received."); }
+void AdmobSetting::HandleInterstitialLoaded() { engine::logDebug("HandleInterstitialLoaded event received."); }
 void AdmobSetting::HandleInterstitialFailedToLoad(const ads::AdError& error) {
-    engine::logInfo("Interstitial failed to load: " + error.message);
+    engine::logDebug("Interstitial failed to load: " + error.message);
 }
-void AdmobSetting::HandleInterstitialOpened() { engine::logInfo("HandleInterstitialOpened event received"); }
-void AdmobSetting::HandleInterstitialClosing() { engine::logInfo("HandleInterstitialClosing event received"); }
-void AdmobSetting::HandleInterstitialClosed() { engine::logInfo("HandleInterstitialClosed event received"); }
+void AdmobSetting::HandleInterstitialOpened() { engine::logDebug("HandleInterstitialOpened event received"); }
+void AdmobSetting::HandleInterstitialClosing() { engine::logDebug("HandleInterstitialClosing event received"); }
+void AdmobSetting::HandleInterstitialClosed() { engine::logDebug("HandleInterstitialClosed event received"); }
 void AdmobSetting::HandleInterstitialLeftApplication() {
-    engine::logInfo("HandleInterstitialLeftApplication event received");
+    engine::logDebug("HandleInterstitialLeftApplication event received");
 }
 
-void AdmobSetting::HandleAdLoaded1() { engine::logInfo("HandleAdLoaded event received."); }
-void AdmobSetting::HandleAdLoaded2() { engine::logInfo("HandleAdLoaded event received."); }
+void AdmobSetting::HandleAdLoaded1() { engine::logDebug("HandleAdLoaded event received."); }
+void AdmobSetting::HandleAdLoaded2() { engine::logDebug("HandleAdLoaded event received."); }
 void AdmobSetting::HandleAdFailedToLoad(const ads::AdError& error) {
-    engine::logInfo("HandleFailedToReceiveAd event received with message: " + error.message);
+    engine::logDebug("HandleFailedToReceiveAd event received with message: " + error.message);
 }
-void AdmobSetting::HandleAdOpened1() { engine::logInfo("HandleAdOpened event received"); }
-void AdmobSetting::HandleAdOpened2() { engine::logInfo("HandleAdOpened event received"); }
-void AdmobSetting::HandleAdClosing() { engine::logInfo("HandleAdClosing event received"); }
-void AdmobSetting::HandleAdClosed1() { engine::logInfo("HandleAdClosed event received"); }
-void AdmobSetting::HandleAdClosed2() { engine::logInfo("HandleAdClosed event received"); }
-void AdmobSetting::HandleAdLeftApplication() { engine::logInfo("HandleAdLeftApplication event received"); }
+void AdmobSetting::HandleAdOpened1() { engine::logDebug("HandleAdOpened event received"); }
+void AdmobSetting::HandleAdOpened2() { engine::logDebug("HandleAdOpened event received"); }
+void AdmobSetting::HandleAdClosing() { engine::logDebug("HandleAdClosing event received"); }
+void AdmobSetting::HandleAdClosed1() { engine::logDebug("HandleAdClosed event received"); }
+void AdmobSetting::HandleAdClosed2() { engine::logDebug("HandleAdClosed event received"); }
+void AdmobSetting::HandleAdLeftApplication() { engine::logDebug("HandleAdLeftApplication event received"); }
 
 void AdmobSetting::HandleRewardBasedVideoLoaded() {
-    engine::logInfo("HandleRewardBasedVideoLoaded event received.");
+    engine::logDebug("HandleRewardBasedVideoLoaded event received.");
 }
 void AdmobSetting::HandleRewardBasedVideoFailedToLoad(const ads::AdError& error) {
-    engine::logInfo("HandleRewardBasedVideoFailedToLoad: " + error.message);
+    engine::logDebug("HandleRewardBasedVideoFailedToLoad: " + error.message);
 }
-void AdmobSetting::HandleRewardBasedVideoOpened() { engine::logInfo("HandleRewardBasedVideoOpened event received"); }
+void AdmobSetting::HandleRewardBasedVideoOpened() { engine::logDebug("HandleRewardBasedVideoOpened event received"); }
 void AdmobSetting::HandleRewardBasedVideoStarted() {
-    engine::logInfo("HandleRewardBasedVideoStarted event received");
+    engine::logDebug("HandleRewardBasedVideoStarted event received");
 }
 // This video is never shown, so its reward pays nothing; the video network's pays.
 void AdmobSetting::HandleRewardBasedVideoRewarded(const ads::Reward&) {}
-void AdmobSetting::HandleRewardBasedVideoClosed() { engine::logInfo("HandleRewardBasedVideoClosed event received"); }
+void AdmobSetting::HandleRewardBasedVideoClosed() { engine::logDebug("HandleRewardBasedVideoClosed event received"); }
 void AdmobSetting::HandleRewardBasedVideoLeftApplication() {
-    engine::logInfo("HandleRewardBasedVideoLeftApplication event received");
+    engine::logDebug("HandleRewardBasedVideoLeftApplication event received");
 }
 
 }  // namespace game

@@ -47,10 +47,10 @@ void RewardedVideoAds::HandleShowResult(engine::ads::ShowResult result) {
             engine::logError("The ad failed to be shown.");
             break;
         case engine::ads::ShowResult::Skipped:
-            engine::logInfo("The ad was skipped before reaching the end.");
+            engine::logDebug("The ad was skipped before reaching the end.");
             break;
         case engine::ads::ShowResult::Finished:
-            engine::logInfo("The ad was successfully shown.");
+            engine::logDebug("The ad was successfully shown.");
             if (auto wallet = Varno::CoinManager::Instance()) wallet->AddCoins(rewardCoins);
             if (auto shop = ShopManager::Instance()) shop->UpdateAllCoin();
             break;

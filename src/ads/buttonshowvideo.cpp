@@ -43,7 +43,7 @@ engine::DateTime buttonshowvideo::GetCooldownTime() {
 }
 
 void buttonshowvideo::ResetCooldownTime() {
-    engine::logInfo("Cooldown time reset for: " + object().name);
+    engine::logDebug("Cooldown time reset for: " + object().name);
     _rewardCooldownTime = engine::DateTime::utcNow();
     store(_rewardCooldownTime);
 }
@@ -54,11 +54,11 @@ void buttonshowvideo::SetCooldownTime(engine::DateTime dateTime) {
 }
 
 void buttonshowvideo::OnFinished() {
-    if (rewardAmount > 0) engine::logInfo("The player has earned a reward!");
+    if (rewardAmount > 0) engine::logDebug("The player has earned a reward!");
     if (cooldownTime <= 0) return;
     _rewardCooldownTime = engine::DateTime::utcNow().plusSeconds(cooldownTime);
     store(_rewardCooldownTime);
-    engine::logInfo("Next ad is available in " + engine::formatReal(cooldownTime) + " seconds.");
+    engine::logDebug("Next ad is available in " + engine::formatReal(cooldownTime) + " seconds.");
 }
 
 void buttonshowvideo::store(engine::DateTime dateTime) const {

@@ -61,6 +61,7 @@ int App::run() {
     setup.store = std::move(store);
     setup.seed = seed;
     setup.headless = options_.headless;
+    setup.verbose = options_.verbose;
     setup.options.autoplay = options_.autoplay;
     Game game(std::move(setup));
     if (!game.startError().empty()) {

@@ -40,7 +40,8 @@ private:
         const bool valued = arg == "--data-dir" || arg == "--frames" || arg == "--seconds" || arg == "--seed" ||
                             arg == "--script" || arg == "--screenshot" || arg == "--size" || arg == "--battles" ||
                             arg == "--record" || arg == "--safe-area";
-        const bool isFlag = arg == "--headless" || arg == "--autoplay" || arg == "--dump-prefs" || arg == "--help";
+        const bool isFlag = arg == "--headless" || arg == "--autoplay" || arg == "--dump-prefs" || arg == "--help" ||
+                            arg == "--verbose";
         if (!valued && !isFlag) return fail("unknown option " + inQuotes(arg));
         name_ = arg;
         if (has(arg)) return fail(name_ + " is given twice");
@@ -50,6 +51,7 @@ private:
         if (arg == "--autoplay") return autoplay(inlineValue);
         if (arg == "--dump-prefs") return flag(inlineValue, options_.dumpPrefs);
         if (arg == "--help") return flag(inlineValue, options_.help);
+        if (arg == "--verbose") return flag(inlineValue, options_.verbose);
         if (!inlineValue) {
             if (next_ >= args_.size()) return fail(std::string(arg) + " needs a value");
             inlineValue = args_[next_++];
@@ -211,6 +213,8 @@ std::string CommandLine::usage() {
            "                        screen's left, top, right and bottom edges, as a notch asks (default none)\n"
            "  --dump-prefs          print every saved key and value as one JSON object, then exit;\n"
            "                        after the run when --frames, --seconds or --script is given\n"
+           "  --verbose             write every line of the game's log to the standard error, the\n"
+           "                        ad events and other diagnostics too (by default only problems)\n"
            "  -h, --help            print this help\n"
            "\n"
            "Exit status: 0 done, 1 the game could not run (no display, unreadable game data, screenshot or\n"

@@ -27,6 +27,7 @@ struct AppOptions {
     // Reference pixels kept clear at the screen's left, top, right and bottom edges (--safe-area L,T,R,B).
     std::array<float, 4> safeArea{0, 0, 0, 0};
     bool dumpPrefs = false;
+    bool verbose = false;                             // stderr shows every log line, not only problems
     bool help = false;
 
     // Whether the game runs at all: --dump-prefs alone only reads the store.

@@ -28,7 +28,7 @@ std::unique_ptr<engine::MixerAudioDevice> openAudio(bool headless) {
 }
 
 // The networks begin their lines with "ads:" themselves.
-void reportAd(std::string_view line) { engine::logInfo(std::string(line)); }
+void reportAd(std::string_view line) { engine::logDebug(std::string(line)); }
 
 // Read without a report: the scene content reads the same variables and reports each one once.
 engine::ads::SimulationSettings adSimulation(bool headless) {
@@ -43,13 +43,14 @@ std::unique_ptr<engine::PreferenceStore> orInMemory(std::unique_ptr<engine::Pref
 }
 
 engine::RuntimeOptions runtimeOptions(engine::PreferenceStore& store, engine::AudioDevice* audio,
-                                      engine::ads::AdNetworks& ads, std::uint32_t seed) {
+                                      engine::ads::AdNetworks& ads, std::uint32_t seed, bool verbose) {
     engine::RuntimeOptions options;
     options.store = &store;
     options.audio = audio;
     options.ads = &ads;
     options.seed = seed;
     options.echoLog = true;      // the desktop's log is stderr
+    options.echoLevel = verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning;
     options.captureLog = false;  // a long run must not keep every line
     return options;
 }
@@ -60,7 +61,7 @@ Game::Game(GameSetup setup)
     : store_(orInMemory(std::move(setup.store))),
       audio_(openAudio(setup.headless)),
       ads_(adSimulation(setup.headless), reportAd),
-      runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed)) {
+      runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed, setup.verbose)) {
     startError_ = content::registerScenes(runtime_, setup.options, sounds_);
     if (startError_.empty()) runtime_.startScene(content::firstScene(setup.options));
 }

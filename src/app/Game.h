@@ -20,6 +20,7 @@ struct GameSetup {
     std::unique_ptr<engine::PreferenceStore> store;   // null: in memory, for this run only
     std::uint32_t seed = 1;
     bool headless = false;   // silent audio driver; ads close themselves, as nobody is there to tap
+    bool verbose = false;    // stderr shows the game's diagnostic lines too, not only warnings and errors
     content::GameOptions options;
 };
 

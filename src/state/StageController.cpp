@@ -66,11 +66,11 @@ void StageController::GoNextStage() {
     }
     const int stages = static_cast<int>(listStage.listPlanet[currentPlanet].listStage.size());
     if (currentStage + 1 != stages) {
-        engine::logInfo("Here");
+        engine::logDebug("Here");
         startSequence(DelayLoadSceen());
         return;
     }
-    engine::logInfo("Go in here");
+    engine::logDebug("Go in here");
     // After the last planet there is nowhere to go on to: the player stays on its last stage, so a replay
     // from the win panel plays that stage again.
     if (currentPlanet + 1 < planets) {
@@ -102,7 +102,7 @@ void StageController::ReadDataPlayer() {
 
 void StageController::SaveAllPlanetInfo() {
     textSave = StoredDocument::save(KEY::KEY_PLANET, listStage);
-    engine::logInfo(textSave);
+    engine::logDebug(textSave);
 }
 
 void StageController::LoadAllListPlanet() {

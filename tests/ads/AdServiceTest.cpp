@@ -197,8 +197,8 @@ TEST(AdService, SdkEventsWriteTheirLogLines) {
 
 TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysAndItPaysOnce) {
     struct Case { ShowResult result; const char* line; engine::LogLevel level; int paid; };
-    for (const Case c : {Case{ShowResult::Finished, "The ad was successfully shown.", engine::LogLevel::Info, 100},
-                         Case{ShowResult::Skipped, "The ad was skipped before reaching the end.", engine::LogLevel::Info, 0},
+    for (const Case c : {Case{ShowResult::Finished, "The ad was successfully shown.", engine::LogLevel::Debug, 100},
+                         Case{ShowResult::Skipped, "The ad was skipped before reaching the end.", engine::LogLevel::Debug, 0},
                          Case{ShowResult::Failed, "The ad failed to be shown.", engine::LogLevel::Error, 0}}) {
         SCOPED_TRACE(std::string(engine::ads::toString(c.result)));
         MenuFixture game;

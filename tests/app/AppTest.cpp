@@ -216,6 +216,24 @@ TEST(AppRun, ABadAdSettingIsReportedOnce) {
     EXPECT_EQ(log.find(line, first + 1), std::string::npos) << log;
 }
 
+// By default stderr carries only problems; --verbose adds the game's diagnostic lines, the ad events among them.
+TEST(AppRun, TheLogIsQuietUnlessAskedToBeVerbose) {
+    const auto folder = freshFolder("verbose");
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "default");
+        AppOptions o = headless(folder / (verbose ? "loud" : "quiet"));
+        o.frames = 120;
+        o.verbose = verbose;
+        testing::internal::CaptureStderr();
+        const Finished r = run(o);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r.code, App::done) << r.err;
+        EXPECT_EQ(log.find("HandleInterstitialLoaded event received.") != std::string::npos, verbose) << log;
+        EXPECT_EQ(log.find("random seed 7") != std::string::npos, verbose) << log;
+        if (!verbose) EXPECT_EQ(log, "");
+    }
+}
+
 TEST(DataDirectory, FollowsTheDesktopsDataFolder) {
     using Env = std::map<std::string, std::string>;
     struct Case {

@@ -74,6 +74,7 @@ TEST(CommandLine, GoodOptionsSetWhatTheyName) {
         {{"--safe-area", "132,0,40.5,63"}, [](const AppOptions& o) {
              EXPECT_EQ(o.safeArea, (std::array<float, 4>{132, 0, 40.5f, 63}));
          }},
+        {{"--verbose"}, [](const AppOptions& o) { EXPECT_TRUE(o.verbose); }},
     };
     for (const Case& c : cases) {
         std::string trace;
@@ -147,7 +148,7 @@ TEST(CommandLine, BadOptionsNameTheOptionAndTheValue) {
 TEST(CommandLine, UsageListsEveryOption) {
     const std::string usage = CommandLine::usage();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--seconds", "--seed", "--script",
-                               "--screenshot", "--autoplay", "--size", "--safe-area", "--dump-prefs", "--help",
-                               "--battles", "--record"})
+                               "--screenshot", "--autoplay", "--size", "--safe-area", "--dump-prefs", "--verbose",
+                               "--help", "--battles", "--record"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 void Log::write(LogLevel level, std::string text) {
     Line line{level, std::move(text)};
-    if (echo_) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(line.text).c_str());
+    if (echo_ && level >= echoLevel_) std::fprintf(stderr, "[%s] %s\n", levelName(level), printable(line.text).c_str());
     if (sink_) sink_(line);
     if (capture_) lines_.push_back(std::move(line));
 }

@@ -22,6 +22,9 @@ public:
     void write(LogLevel level, std::string text);
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void setEcho(bool toStderr) { echo_ = toStderr; }
+    // The least level written to stderr; the sink and the capture take every level.
+    void setEchoLevel(LogLevel least) { echoLevel_ = least; }
+    LogLevel echoLevel() const { return echoLevel_; }
     // Keeps every line for tests; off by default so long runs do not grow without bound.
     void setCapture(bool on) { capture_ = on; }
 
@@ -36,6 +39,7 @@ private:
     std::vector<Line> lines_;
     Sink sink_;
     bool echo_ = false;
+    LogLevel echoLevel_ = LogLevel::Debug;
     bool capture_ = false;
 };
 

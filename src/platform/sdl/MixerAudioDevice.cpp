@@ -5,9 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace engine {
 
@@ -19,6 +24,30 @@ constexpr int firstChannels = 16;
 constexpr int bufferFrames = 512;
 // Far more than the game ever mixes; a runaway caller is cut off here rather than eating memory.
 constexpr int maxChannels = 256;
+
+// The libraries under SDL's audio (ALSA above all) write their own complaints to stderr when there is no
+// sound card. While the device opens they go nowhere: the game's one line says what matters.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) ::close(nowhere);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 bool audible(const ClipHandle& clip) { return clip && !clip->samples.empty(); }
 
@@ -34,16 +63,22 @@ void MixerAudioDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeC
 MixerAudioDevice::MixerAudioDevice(bool dummyDriver, Reporter report) : report_(std::move(report)) {
     if (!report_) report_ = [](const std::string& message) { logWarning(message); };
     if (dummyDriver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        report_(std::string("audio: no sound output (") + SDL_GetError() + "); the game runs without sound");
-        return;
+    std::string failure;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = std::string("audio: no sound output (") + SDL_GetError() + "); the game runs without sound";
+        } else if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, bufferFrames, nullptr,
+                                       SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+            // Mono: every clip is mono, and half the bytes of stereo per converted clip. SDL spreads it over the
+            // speakers the device has.
+            failure = std::string("audio: could not open the sound device (") + Mix_GetError() +
+                      "); the game runs without sound";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    // Mono: every clip is mono, and half the bytes of stereo per converted clip. SDL spreads it over the
-    // speakers the device has.
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, bufferFrames, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
-        report_(std::string("audio: could not open the sound device (") + Mix_GetError() +
-                "); the game runs without sound");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        report_(failure);
         return;
     }
     open_ = true;
