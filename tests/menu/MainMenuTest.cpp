@@ -221,6 +221,8 @@ TEST(MainMenu, BackKeyStepsOutInnermostFirst) {
         game.frames();
         return button != nullptr;
     };
+    EXPECT_FALSE(back()) << "the consent question has no way back: it is answered";
+    game.press("Personalizedads");
     game.press("TutorialBtn");
     ASSERT_TRUE(back());
     EXPECT_FALSE(game.shown("tutorial"));

@@ -18,6 +18,7 @@ class Collider;
 //   onDisable  each time it stops being active and enabled
 //   onDestroy  when the object is destroyed
 //   onTriggerEnter / onTriggerExit  when a trigger area of this object starts or stops touching another
+//   onApplicationPause  when the application goes to the background (true) or comes back (false)
 // Fields the scene sets are public with their defaults in the declaration; copies made for instantiate
 // copy those fields and start fresh otherwise.
 class Behaviour : public Component {
@@ -33,6 +34,7 @@ public:
     virtual void onDestroy() {}
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -12,6 +12,8 @@ struct Clock {
     float smoothDeltaTime = 0;    // deltaTime smoothed over recent frames
     float timeScale = 1;
     std::uint64_t frameCount = 0;
+    bool paused = false;          // the player paused the game: the time scale is held at 0
+    float pausedScale = 1;        // the time scale to put back when the pause ends
 };
 
 }  // namespace engine

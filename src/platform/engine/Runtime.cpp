@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     if (!random_) random_ = std::make_unique<SeededRandom>(options.seed);
     log_.setEcho(options.echoLog);
+    log_.setEchoLevel(options.echoLevel);
     log_.setCapture(options.captureLog);
     currentRuntime = this;
 }
@@ -82,7 +83,9 @@ void Runtime::startScene(std::string name) {
 
 void Runtime::buildScene(const std::string& name) {
     sceneName_ = name;
-    // A freeze belongs to the scene that set it: a scene left frozen must not start the next one frozen.
+    // A freeze belongs to the scene that set it: a scene left frozen must not start the next one frozen. So
+    // does a pause.
+    clock_.paused = false;
     clock_.timeScale = 1;
     ++scenesBuilt_;
     const std::size_t first = objects_.size();
@@ -114,6 +117,40 @@ void Runtime::runSceneLoad() {
     buildScene(name);
 }
 
+// ---- game time
+
+void Runtime::setTimeScale(float scale) {
+    const float wanted = scale < 0 ? 0 : scale;
+    // Behind a pause the fight stays still: a change made then waits for the end of the pause.
+    if (clock_.paused)
+        clock_.pausedScale = wanted;
+    else
+        clock_.timeScale = wanted;
+}
+
+void Runtime::pause() {
+    if (clock_.paused) return;
+    clock_.pausedScale = clock_.timeScale;
+    clock_.timeScale = 0;
+    clock_.paused = true;
+}
+
+void Runtime::resume() {
+    if (!clock_.paused) return;
+    clock_.paused = false;
+    clock_.timeScale = clock_.pausedScale;
+}
+
+void Runtime::applicationPause(bool paused) {
+    std::vector<Behaviour*>& behaviours = objects_.behaviours();
+    const std::size_t n = behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b->hooksEnabled() || b->object().destroying()) continue;
+        guarded(*b, "onApplicationPause", [&] { b->onApplicationPause(paused); });
+    }
+}
+
 // ---- frames
 
 void Runtime::post(std::function<void()> fn) { input_.push_back(std::move(fn)); }
@@ -138,7 +175,7 @@ void Runtime::frame(double realSeconds, const std::function<void()>& render) {
     runUpdates();
     scheduler_.runSequences();
     scheduler_.runScheduledCalls();
-    tweens_.step(clock_.deltaTime, clock_.unscaledDeltaTime);
+    tweens_.step(clock_.deltaTime, clock_.paused ? 0 : clock_.unscaledDeltaTime);
     if (render) render();
     for (const Ref<SceneObject>& due : scheduler_.takeDueDestroys())
         if (due) destroy(*due);

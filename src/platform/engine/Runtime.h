@@ -37,6 +37,7 @@ struct RuntimeOptions {
     std::unique_ptr<RandomSource> random;   // null: SeededRandom(seed)
     std::uint32_t seed = 1;
     bool echoLog = false;                   // write log lines to stderr
+    LogLevel echoLevel = LogLevel::Debug;   // the least level written to stderr
     bool captureLog = true;                 // keep log lines for tests
 };
 
@@ -108,6 +109,17 @@ public:
     std::vector<SceneObject*> sceneObjects() const { return objects_.sceneObjects(); }
     std::size_t objectCount() const { return objects_.size(); }
     bool isAlive(ObjectHandle handle) const { return objects_.isAlive(handle); }
+
+    // The game time scale. While the game is paused it stays 0: a change made then is what the end of the
+    // pause puts back.
+    void setTimeScale(float scale);
+    // Holds the game still (time scale 0, and real-time tweens stand too) until resume() or a scene load,
+    // which starts the next scene at scale 1.
+    void pause();
+    void resume();
+    bool paused() const { return clock_.paused; }
+    // Tells every active behaviour that the application went to the background or came back.
+    void applicationPause(bool paused);
 
     // Services
     Clock& clock() { return clock_; }
@@ -185,7 +197,10 @@ struct Time {
     static float time() { return static_cast<float>(Runtime::current().clock().time); }
     static float unscaledTime() { return static_cast<float>(Runtime::current().clock().unscaledTime); }
     static float timeScale() { return Runtime::current().clock().timeScale; }
-    static void setTimeScale(float scale) { Runtime::current().clock().timeScale = scale < 0 ? 0 : scale; }
+    static void setTimeScale(float scale) { Runtime::current().setTimeScale(scale); }
+    static void pause() { Runtime::current().pause(); }
+    static void resume() { Runtime::current().resume(); }
+    static bool paused() { return Runtime::current().paused(); }
     static std::uint64_t frameCount() { return Runtime::current().clock().frameCount; }
 };
 

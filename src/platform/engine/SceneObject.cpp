@@ -28,6 +28,14 @@ void SceneObject::setActive(bool active) {
     if (!was && now) runtime_->lifecycle().becameActive(*this);
 }
 
+SceneObject* SceneObject::descendant(std::string_view name) const {
+    for (SceneObject* c : transform_.children()) {
+        if (c->name == name) return c;
+        if (SceneObject* found = c->descendant(name)) return found;
+    }
+    return nullptr;
+}
+
 SceneObject* SceneObject::child(std::string_view path) const {
     const SceneObject* at = this;
     while (!path.empty()) {

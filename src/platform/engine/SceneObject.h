@@ -94,6 +94,8 @@ public:
 
     // A direct child by name, or a path of names separated by '/' ("Panel/Close"), inactive ones included.
     SceneObject* child(std::string_view path) const;
+    // The first object of that name below this one, depth first, inactive ones included.
+    SceneObject* descendant(std::string_view name) const;
 
 private:
     friend class Runtime;

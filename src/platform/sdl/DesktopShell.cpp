@@ -414,6 +414,8 @@ void DesktopShell::setPaused(bool focused, bool minimised, bool background) {
     background_ = background;
     const bool now = paused();
     if (was == now) return;
+    // The game hears of it first: a battle opens its pause panel, so the player comes back to it.
+    runtime_.applicationPause(now);
     if (AudioDevice* audio = runtime_.audio()) {
         if (now)
             audio->pauseAll();

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -21,9 +22,11 @@ constexpr std::array<std::string_view, 1> skill4{"Skill4"};
 constexpr std::array<std::string_view, 1> redBean{"DauDoClicked"};
 constexpr std::array<std::string_view, 1> greenBean{"DauXanhClicked"};
 // Innermost first: a popup's close (the tutorial's too) before the panel's back, the panel's back before
-// leaving the scene.
-constexpr std::array<std::string_view, 8> back{"Close",          "tab1",          "HideSettingUI", "BackBtnMapClicked",
-                                               "BackBtnClicked", "LoadSceenMenu", "LoadMenuSceen", "Back"};
+// leaving the scene. In battle the back key resumes a paused fight, leaves from an end panel, and otherwise
+// pauses.
+constexpr std::array<std::string_view, 10> back{"Close",          "tab1",          "HideSettingUI", "BackBtnMapClicked",
+                                                "BackBtnClicked", "ResumeGame",    "LoadSceenMenu", "LoadMenuSceen",
+                                                "PauseGame",      "Back"};
 
 constexpr std::array<KeyMap::Binding, 20> table{{
     {"Up", up},        {"W", up},        {"Down", down},      {"S", down},
@@ -33,6 +36,13 @@ constexpr std::array<KeyMap::Binding, 20> table{{
     {"Q", redBean},    {"E", greenBean}, {"Escape", back},
     {"AC Back", back},  // the phone's back key
 }};
+
+// A key stands for a tap on its button: a button under a panel's shade cannot be tapped, so its key does
+// nothing either.
+bool uncovered(const Runtime& runtime, ui::Button& button) {
+    if (!ui::UiLayout::canvasOf(button.object())) return true;
+    return ui::UiLayout::buttonAt(runtime, ui::UiLayout::rectOf(button.object()).center) == &button;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -56,7 +66,8 @@ ui::Button* KeyMap::target(const Runtime& runtime, std::string_view keyName) {
     for (std::string_view name : names) {
         for (SceneObject* o : objects) {
             if (o->name != name || o->destroying() || !o->activeInHierarchy()) continue;
-            if (auto* button = o->get<ui::Button>(); button && button->interactable) return button;
+            if (auto* button = o->get<ui::Button>(); button && button->interactable && uncovered(runtime, *button))
+                return button;
         }
     }
     return nullptr;

@@ -52,7 +52,7 @@ void tint(SDL_Texture* texture, Color c, bool opaque = false) {
 }
 
 Color buttonLook(const ui::Button& button, double now) {
-    if (!button.interactable) return button.disabledColor;
+    if (!button.interactable || button.dimmed) return button.disabledColor;
     const double since = now - button.lastPressed();
     if (button.lastPressed() >= 0 && since >= 0 && since < pressedLookSeconds) return button.pressedColor;
     return button.normalColor;

@@ -5,7 +5,12 @@
 namespace engine::ui {
 
 bool Button::press() {
-    if (!interactable || !object().activeInHierarchy()) return false;
+    if (!object().activeInHierarchy()) return false;
+    if (!interactable) {
+        const auto refused = refused_;
+        for (const auto& listener : refused) listener();
+        return false;
+    }
     Runtime& runtime = Runtime::current();
     lastPressed_ = runtime.clock().unscaledTime;
     runtime.notePress(object());

@@ -14,15 +14,23 @@ namespace engine::ui {
 class Button : public Component {
 public:
     bool interactable = true;
+    // Drawn as unavailable while it still takes presses, so that a tap on it can say why it does nothing.
+    bool dimmed = false;
     Color normalColor = Color::white();
     Color pressedColor{0.75f, 0.75f, 0.75f, 1};
     Color disabledColor{0.5f, 0.5f, 0.5f, 0.6f};
 
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void removeAllListeners() { listeners_.clear(); }
+    // Called instead when the button is tapped while not interactable, so that it can say why.
+    void addRefusedListener(std::function<void()> listener) { refused_.push_back(std::move(listener)); }
+    void removeAllListeners() {
+        listeners_.clear();
+        refused_.clear();
+    }
     std::size_t listenerCount() const { return listeners_.size(); }
 
-    // Calls the listeners unless the button is not interactable or not active; says whether it did.
+    // Calls the listeners unless the button is not interactable (then the refused listeners) or not active;
+    // says whether it called the listeners.
     bool press();
     // The game time of the last press, for the pressed look; negative when never pressed.
     double lastPressed() const { return lastPressed_; }
@@ -37,6 +45,7 @@ public:
 
 private:
     std::vector<std::function<void()>> listeners_;
+    std::vector<std::function<void()>> refused_;
     double lastPressed_ = -1;
 };
 

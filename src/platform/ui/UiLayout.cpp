@@ -95,8 +95,10 @@ Button* UiLayout::buttonAt(const Runtime& runtime, Vec2 point) {
 }
 
 bool UiLayout::pressAt(const Runtime& runtime, Vec2 point) {
-    Button* button = buttonAt(runtime, point);
-    return button && button->press();
+    // A button that is not interactable still hears the tap, to say why it does nothing.
+    for (SceneObject* o = hitAt(runtime, point); o; o = o->transform().parent())
+        if (auto* button = o->get<Button>()) return button->press();
+    return false;
 }
 
 UiLayout::ClickResult UiLayout::clickByName(const Runtime& runtime, std::string_view name) {

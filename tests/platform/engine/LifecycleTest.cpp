@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,59 @@ TEST(Lifecycle, InputInTheFirstFrameOfASceneFindsItStarted) {
     runtime.frame(frameSeconds);
     EXPECT_TRUE(startedWhenTapped);
     EXPECT_TRUE(madeByTap->started) << "what a tap makes starts in the same frame, before its first update";
+}
+
+// A pause holds the game at scale 0 whatever the scale was, real-time tweens included; a change asked for
+// meanwhile does not start the game, and the end of the pause puts back the latest scale asked for.
+TEST(Clock, APauseHoldsTheGameAndPutsTheScaleBack) {
+    struct Case { const char* what; float before; std::optional<float> askedWhilePaused; float after; };
+    for (const Case c : {Case{"running", 1, std::nullopt, 1}, Case{"frozen", 0, std::nullopt, 0},
+                         Case{"slowed", 0.5f, std::nullopt, 0.5f}, Case{"a freeze ends meanwhile", 0, 1.0f, 1}}) {
+        SCOPED_TRACE(c.what);
+        Runtime runtime;
+        SceneObject& popper = runtime.createObject("popper");
+        runtime.tweens().scaleTo(popper, {2, 2, 2}, 0.5f, {.curve = Ease::Linear, .realTime = true, .delay = 0, .onComplete = {}});
+        Time::setTimeScale(c.before);
+        Time::pause();
+        Time::pause();   // a second pause changes nothing
+        if (c.askedWhilePaused) Time::setTimeScale(*c.askedWhilePaused);
+        for (int i = 0; i < 10; ++i) runtime.frame(frameSeconds);
+        EXPECT_TRUE(Time::paused());
+        EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_EQ(Time::time(), 0);
+        EXPECT_EQ(popper.transform().localScale, (Vec3{1, 1, 1})) << "real-time tweens stand too";
+        Time::resume();
+        EXPECT_EQ(Time::timeScale(), c.after);
+        runtime.frame(frameSeconds);
+        EXPECT_GT(popper.transform().localScale.x, 1);
+    }
+}
+
+// A pause belongs to its scene: the next scene starts running.
+TEST(Clock, ASceneLoadEndsAPause) {
+    Runtime runtime;
+    runtime.registerScene("Menu", [] {});
+    Time::pause();
+    runtime.loadScene("Menu");
+    runtime.frame(frameSeconds);
+    EXPECT_FALSE(Time::paused());
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The application's trips to the background reach the behaviours that are active, and only those.
+TEST(Lifecycle, ApplicationPauseReachesActiveBehaviours) {
+    struct Listener : Behaviour {
+        std::vector<bool> heard;
+        void onApplicationPause(bool paused) override { heard.push_back(paused); }
+    };
+    Runtime runtime;
+    auto& awake = runtime.createObject("awake").add<Listener>();
+    SceneObject& hidden = runtime.createObject("hidden");
+    auto& asleep = hidden.add<Listener>();
+    hidden.setActive(false);
+    runtime.frame(frameSeconds);
+    runtime.applicationPause(true);
+    runtime.applicationPause(false);
+    EXPECT_EQ(awake.heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep.heard.empty());
 }

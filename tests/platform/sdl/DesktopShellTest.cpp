@@ -1,6 +1,7 @@
 #include "platform/sdl/DesktopShell.h"
 
 #include "platform/audio/RecordingAudioDevice.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -155,9 +156,10 @@ TEST(ShellInput, SlidersFollowTheDrag) {
 // the keyboard or from a script.
 TEST(ShellInput, KeysPressTheirShortcutButtons) {
     Shell s;
+    float x = 100;
     for (const char* name : {"Up", "Down", "Left", "Right", "Skill1", "Skill2", "Skillkame", "Skill4", "DauDoClicked",
                              "DauXanhClicked", "HideSettingUI", "BackBtnClicked", "LoadMenuSceen"})
-        s.button(name, {100, 100}, {10, 10});
+        s.button(name, {x += 120, 100}, {100, 100});
     s.runtime.find("HideSettingUI")->setActive(false);
     s.runtime.find("BackBtnClicked")->get<ui::Button>()->interactable = false;
 
@@ -197,6 +199,34 @@ TEST(ShellInput, KeysPressTheirShortcutButtons) {
     push(key(SDLK_UP));
     s.shell.step(frame);
     EXPECT_EQ(s.presses, (std::map<std::string, int>{{"Up", 1}})) << "the overlay took Escape only";
+}
+
+// In battle the back key pauses, resumes a paused fight before anything else, and leaves from an end panel; a
+// key does nothing to a button under a panel's shade, as a tap there would not reach it.
+TEST(ShellInput, TheBackKeyPausesAndResumesAndShadedButtonsTakeNoKeys) {
+    Shell s;
+    s.button("PauseGame", {1800, 1000}, {120, 120});
+    s.button("Skill1", {1700, 200}, {200, 200});
+    const auto pressOnce = [&](SDL_Keycode sym) {
+        s.presses.clear();
+        push(key(sym));
+        s.shell.step(frame);
+        return s.presses;
+    };
+    EXPECT_EQ(pressOnce(SDLK_ESCAPE), (std::map<std::string, int>{{"PauseGame", 1}}));
+
+    SceneObject& shade = element(s.runtime, "pausePanel", *s.root, {0, 0}, {1920, 1080});
+    shade.get<ui::UiRect>()->anchor = {0.5f, 0.5f};
+    shade.add<ui::Image>();
+    s.button("LoadMenuSceen", {700, 540}, {200, 200}, &shade);
+    s.button("ResumeGame", {960, 540}, {200, 200}, &shade);
+    EXPECT_EQ(pressOnce(SDLK_ESCAPE), (std::map<std::string, int>{{"ResumeGame", 1}}));
+    EXPECT_TRUE(pressOnce(SDLK_j).empty()) << "the skill lies under the shade";
+
+    shade.child("ResumeGame")->setActive(false);   // an end panel: its way out comes before the pause
+    EXPECT_EQ(pressOnce(SDLK_ESCAPE), (std::map<std::string, int>{{"LoadMenuSceen", 1}}));
+    shade.setActive(false);
+    EXPECT_EQ(pressOnce(SDLK_j), (std::map<std::string, int>{{"Skill1", 1}}));
 }
 
 // Every key of the table is a name SDL gives a real key, so each shortcut can be typed.
@@ -243,6 +273,24 @@ TEST(ShellLifecycle, BackgroundPausesFramesAndAudio) {
         EXPECT_EQ(s.runtime.clock().frameCount, frames + 1);
         EXPECT_TRUE(s.presses.empty()) << "input while away is dropped";
     }
+}
+
+// The game hears of each trip to the background once, and of the return, so a battle can pause itself.
+TEST(ShellLifecycle, TheGameHearsOfTheBackground) {
+    struct Listener : Behaviour {
+        std::vector<bool> heard;
+        void onApplicationPause(bool paused) override { heard.push_back(paused); }
+    };
+    Shell s;
+    auto& listener = s.runtime.createObject("listener").add<Listener>();
+    s.shell.step(frame);
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(window(SDL_WINDOWEVENT_MINIMIZED));
+    s.shell.step(frame);
+    push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    push(window(SDL_WINDOWEVENT_RESTORED));
+    s.shell.step(frame);
+    EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
 }
 
 TEST(ShellLifecycle, ClosingTheWindowEndsTheLoop) {
