@@ -18,8 +18,12 @@ void Gdpr::Nonpersonalizedads() { choose(0); }
 
 bool Gdpr::nonPersonalizedChosen() { return Preferences::readInt(Preferences::adConsent, 0) != 1; }
 
+void Gdpr::TogglePersonalizedads() { store(nonPersonalizedChosen() ? 1 : 0); }
+
+void Gdpr::store(int answer) { engine::Runtime::current().prefs().setInt(Preferences::adConsent, answer); }
+
 void Gdpr::choose(int answer) {
-    engine::Runtime::current().prefs().setInt(Preferences::adConsent, answer);
+    store(answer);
     if (auto* panel = gdprpanel.get()) panel->setActive(false);
 }
 

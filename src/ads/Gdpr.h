@@ -19,8 +19,12 @@ public:
 
     // The stored choice: non-personalised unless the player accepted personalised ads.
     static bool nonPersonalizedChosen();
+    // The settings' switch: accepts personalised ads, or withdraws the acceptance, under the same key and
+    // values as the panel's buttons.
+    static void TogglePersonalizedads();
 
 private:
+    static void store(int answer);
     void choose(int answer);
 };
 

@@ -53,6 +53,7 @@ public:
     Sound button;        // shop button click
     Sound coin;          // menu button click
     Sound gameOver, tick, rewarded, unlock, explore;
+    Sound refused;       // a tap that cannot do what it asks (too little mana, nothing to trade)
     Sound bgInGame;      // battle music
     Sound skill2, skill3, skill4;
     std::vector<PlayerSound> listPlayerSound;   // by hero id

@@ -9,9 +9,12 @@
 #include "platform/engine/Runtime.h"
 #include "state/CharacterData.h"
 #include "state/CoinManager.h"
+#include "state/DimmedButton.h"
 #include "state/SpriteManager.h"
 #include "state/StageController.h"
 #include "state/TemplateNames.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -39,12 +42,62 @@ void GamePlayUIMananger::start() {
 void GamePlayUIMananger::update() {
     if (auto wallet = Varno::CoinManager::Instance())
         if (auto* label = coinTxt.get()) label->text = engine::formatInt(wallet->Coins());
+    showSkills();
+    showUfoCount();
+}
+
+// Each skill shows what it costs and looks unavailable while the mana is short.
+void GamePlayUIMananger::showSkills() {
+    const auto hero = PlayerControl::Player;
+    if (!hero) return;
+    for (std::size_t i = 0; i < skillBtns.size(); ++i) {
+        const int skill = static_cast<int>(i) + 1;
+        if (auto* button = skillBtns[i].get()) button->dimmed = hero->manaShort(skill);
+        if (i < skillManaTxt.size())
+            if (auto* label = skillManaTxt[i].get()) label->text = engine::formatReal(hero->manaCost(skill));
+    }
+}
+
+// The UFOs beaten out of the stage's quota, which calls the boss or wins.
+void GamePlayUIMananger::showUfoCount() {
+    auto* label = ufoTxt.get();
+    const auto stages = StageController::Instance();
+    if (!label || !stages) return;
+    const int quota = stages->stageNow.maxUfo;
+    label->text = engine::formatInt(std::min(PlayerControl::countUFO, quota)) + "/" + engine::formatInt(quota);
+}
+
+void GamePlayUIMananger::PauseGame() {
+    if (engine::Time::paused()) return;
+    const auto shown = [](const engine::Ref<engine::SceneObject>& panel) { return panel && panel->activeSelf(); };
+    if (shown(winPanel) || shown(gameOverPanel)) return;
+    engine::Time::pause();
+    if (auto* panel = pausePanel.get()) panel->setActive(true);
+    if (auto sound = Varno::SoundManager::Instance()) sound->PauseMusic();
+}
+
+void GamePlayUIMananger::ResumeGame() {
+    if (!engine::Time::paused()) return;
+    if (auto* panel = pausePanel.get()) panel->setActive(false);
+    engine::Time::resume();
+    if (auto sound = Varno::SoundManager::Instance()) sound->ResumeMusic();
+}
+
+void GamePlayUIMananger::SkillRefused(int skill) {
+    const auto index = static_cast<std::size_t>(skill - 1);
+    if (index < skillBtns.size())
+        if (auto* button = skillBtns[index].get()) DimmedButton::refuse(button->object());
+}
+
+void GamePlayUIMananger::onApplicationPause(bool paused) {
+    if (paused) PauseGame();
 }
 
 void GamePlayUIMananger::CreateComponent() {
     if (auto* effect = effectSaiyan.get()) effect->setActive(true);
     if (auto* panel = gameOverPanel.get()) panel->setActive(false);
     if (auto* panel = winPanel.get()) panel->setActive(false);
+    if (auto* panel = pausePanel.get()) panel->setActive(false);
     if (auto* img = playerImg.get()) playerImg = img->object().get<engine::SpriteRenderer>();
     if (auto* bg = mainBG.get()) mainBG = bg->object().get<engine::SpriteRenderer>();
 }
@@ -103,7 +156,7 @@ void GamePlayUIMananger::SetupSceen() {
 void GamePlayUIMananger::DauDoClicked() {
     const auto hero = PlayerControl::Player;
     if (!hero) {
-        engine::logInfo("red bean pressed with no hero in the battle");
+        engine::logDebug("red bean pressed with no hero in the battle");
         return;
     }
     if (auto* effect = engine::Runtime::current().resources().load(TemplateNames::effDau))
@@ -118,7 +171,7 @@ void GamePlayUIMananger::DauDoClicked() {
 void GamePlayUIMananger::DauXanhClicked() {
     const auto hero = PlayerControl::Player;
     if (!hero) {
-        engine::logInfo("green bean pressed with no hero in the battle");
+        engine::logDebug("green bean pressed with no hero in the battle");
         return;
     }
     if (auto* effect = engine::Runtime::current().resources().load(TemplateNames::effDau))

@@ -48,6 +48,10 @@ public:
     engine::Ref<engine::ui::Text> txtNumXanh;
     engine::Ref<engine::ui::Slider> hpBarBoss;
     int coin = 0;   // the coin balance when the battle started
+    engine::Ref<engine::SceneObject> pausePanel;                 // hidden at start; shown while paused
+    std::vector<engine::Ref<engine::ui::Button>> skillBtns;      // the skill buttons, skill 1 first
+    std::vector<engine::Ref<engine::ui::Text>> skillManaTxt;     // their costs, in the same order
+    engine::Ref<engine::ui::Text> ufoTxt;                        // UFOs beaten of those the stage needs
 
     void awake() override;
     void start() override;
@@ -62,8 +66,18 @@ public:
     void ReloadSceen();
     void CharShow();
     void LoadStageChoose();
+    // Holds the fight still and opens the pause panel; nothing while an end panel is up.
+    void PauseGame();
+    // Closes the pause panel and lets the fight go on at the time scale the pause found.
+    void ResumeGame();
+    // A skill press refused for want of mana: its button shakes and the refusal sound plays.
+    void SkillRefused(int skill);
+    // The game went to the background: a player coming back finds the fight paused.
+    void onApplicationPause(bool paused) override;
 
 private:
+    void showSkills();
+    void showUfoCount();
     engine::Sequence DelayDau(engine::Ref<engine::ui::Image> img, engine::Ref<engine::ui::Button> btn);
 };
 

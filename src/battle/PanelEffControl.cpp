@@ -21,7 +21,8 @@ void PanelEffControl::onEnable() {
 }
 
 void PanelEffControl::update() {
-    if (!_checka) return;
+    // The warning's frames stand still behind the pause panel too.
+    if (!_checka || engine::Time::paused()) return;
     if (a == slideInFrames) show(efff, true);
     ++a;
     if (a == lastFrame) {

@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "battle/CatalogueEntry.h"
 #include "battle/GamePlayUIMananger.h"
+#include "battle/HitFeedback.h"
 #include "battle/Skill3Control.h"
 #include "battle/daucontrol.h"
 #include "battle/skill1Control.h"
@@ -137,7 +138,7 @@ void PlayerControl::SetupPlayer(const Character& c) {
         if (const auto skills = SkillManager::Instance())
             if (const auto* effect = catalogueEntry(skills->effSaiyaList, aura, "effSaiyaList"); effect && *effect)
                 engine::instantiate(**effect, std::nullopt, &object());
-    if (c.id == 0 || c.id == 1) engine::logInfo(engine::formatInt(level));
+    if (c.id == 0 || c.id == 1) engine::logDebug(engine::formatInt(level));
 
     float* costs[] = {&manaSkill1, &manaSkill2, &manaSkill3};
     for (int k = 0; k < 3; ++k)
@@ -232,10 +233,24 @@ engine::Sequence PlayerControl::PushMana() {
 
 bool PlayerControl::free() const { return !die && _stt == status::run; }
 
-bool PlayerControl::pay(float cost) {
+float PlayerControl::manaCost(int skill) const {
+    switch (skill) {
+        case 2: return manaSkill2;
+        case 3: return manaSkill3;
+        case 4: return manaSkill4;
+        default: return 0;
+    }
+}
+
+bool PlayerControl::manaShort(int skill) const { return _sai == saiyan::nor && mana < manaCost(skill); }
+
+bool PlayerControl::pay(int skill) {
     if (_sai != saiyan::nor) return true;
-    if (mana < cost) return false;
-    mana -= cost;
+    if (manaShort(skill)) {
+        if (const auto ui = GamePlayUIMananger::Instance()) ui->SkillRefused(skill);
+        return false;
+    }
+    mana -= manaCost(skill);
     if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->manaPlayerSld) ui->manaPlayerSld->setValue(mana);
     return true;
 }
@@ -285,7 +300,7 @@ engine::Sequence PlayerControl::DelaySkill1() {
 }
 
 void PlayerControl::Skill2() {
-    if (!free() || !pay(manaSkill2)) return;
+    if (!free() || !pay(2)) return;
     playSound(&Varno::SoundManager::skill2);
     _stt = status::skill2;
     show(skill1, true);
@@ -314,7 +329,7 @@ engine::Sequence PlayerControl::DelaySkill2() {
 }
 
 void PlayerControl::Skillkame() {
-    if (!free() || !pay(manaSkill3)) return;
+    if (!free() || !pay(3)) return;
     _stt = status::skill3;
     show(circleEffect, true);
     playSound(&Varno::SoundManager::skill3);
@@ -339,7 +354,7 @@ void PlayerControl::Skill4() {
     // A hero with three skills has none to fire here.
     const auto roster = CharacterData::Instance();
     if (!roster || roster->currentChar->listSkill.size() < 4) return;
-    if (!pay(manaSkill4)) return;
+    if (!pay(4)) return;
     _stt = status::skill4;
     setCondition(1);
     playSound(&Varno::SoundManager::skill4);
@@ -373,6 +388,7 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
         if (manaBar) {
             mana += 0.5f * manaBar->maxValue();
             manaBar->setValue(mana);
+            HitFeedback::Gain(transform().position(), static_cast<int>(0.5f * manaBar->maxValue()));
         }
         flashAtHero();
     }
@@ -380,6 +396,7 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
         if (healthBar) {
             heart += 0.5f * healthBar->maxValue();
             healthBar->setValue(heart);
+            HitFeedback::Gain(transform().position(), static_cast<int>(0.5f * healthBar->maxValue()));
         }
         flashAtHero();
     }
@@ -389,6 +406,7 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
             manaBar->setValue(mana);
         }
         if (healthBar) {
+            HitFeedback::Gain(transform().position(), static_cast<int>(std::max(0.0f, healthBar->maxValue() - heart)));
             heart = healthBar->maxValue();
             healthBar->setValue(heart);
         }
@@ -397,6 +415,7 @@ void PlayerControl::onTriggerEnter(engine::Collider& other) {
     if (tag == Tags::gold || tag == Tags::bigcoin) {
         const auto* value = pickup.get<daucontrol>();
         if (auto wallet = Varno::CoinManager::Instance(); wallet && value) wallet->AddCoins(value->numAdd);
+        if (value) HitFeedback::Gain(pickup.transform().position(), value->numAdd);
         if (auto* effect = store.load(TemplateNames::coinEff)) engine::instantiate(*effect, pickup.transform().position());
         engine::destroy(pickup);
     }

@@ -77,6 +77,10 @@ public:
     void Skill4();
     // 0 NORMAL, 1 CHAMP, 2 any other level.
     int CheckEffect(const Character& c) const;
+    // The mana skill `skill` (1 to 4) costs; skill 1 is never charged.
+    float manaCost(int skill) const;
+    // Whether a press of the skill would be refused for want of mana (in the transformed form mana is free).
+    bool manaShort(int skill) const;
 
     void start() override;
     void update() override;
@@ -90,8 +94,9 @@ private:
     void move(bool allowed, int lanes, int columns);
     // The skill gate: refused while the hero is dead or busy.
     bool free() const;
-    // The mana test of skills 2 to 4; spends the cost when it passes.
-    bool pay(float cost);
+    // The mana test of skills 2 to 4; spends the cost when it passes, and says why on the skill's button when
+    // it does not.
+    bool pay(int skill);
     void setCondition(int value);
     engine::Vec3 muzzle(const engine::Ref<engine::SceneObject>& at) const;
     // A copy of the hero's skill template at the position, or null when the catalogue has none.

@@ -1,6 +1,7 @@
 #include "battle/SkillBossKame.h"
 
 #include "battle/GamePlayUIMananger.h"
+#include "battle/HitFeedback.h"
 #include "battle/PlayerControl.h"
 #include "battle/Spawn.h"
 #include "platform/engine/Log.h"
@@ -16,9 +17,10 @@ void SkillBossKame::onTriggerEnter(engine::Collider& other) {
     if (object().destroying()) return;
     engine::SceneObject& touched = other.object();
     if (touched.tag == Tags::Player) {
-        engine::logInfo("Got Player");
+        engine::logDebug("Got Player");
         if (auto* hero = touched.get<PlayerControl>()) {
             hero->heart -= dame;
+            HitFeedback::Hurt(touched, dame);
             if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->healthPlayerSld)
                 ui->healthPlayerSld->setValue(hero->heart);
         }

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "battle/CatalogueEntry.h"
 #include "battle/GamePlayUIMananger.h"
+#include "battle/HitFeedback.h"
 #include "battle/PlayerControl.h"
 #include "battle/Spawn.h"
 #include "battle/daucontrol.h"
@@ -28,10 +29,11 @@ void enemyControl::hit(float damehit) {
     // An opponent killed earlier this frame is gone: it is neither hit nor counted again.
     if (object().destroying()) return;
     heart -= damehit;
+    HitFeedback::Hit(object(), damehit);
     if (object().tag == Tags::Boss)
         if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->hpBarBoss) {
             ui->hpBarBoss->setValue(heart);
-            engine::logInfo(engine::formatReal(ui->hpBarBoss->value()));
+            engine::logDebug(engine::formatReal(ui->hpBarBoss->value()));
         }
     move = false;
     invoke([this] { backmove(); }, hitPause);
@@ -93,6 +95,7 @@ void enemyControl::onTriggerEnter(engine::Collider& other) {
     spawnFromStore(TemplateNames::effng, transform().position());
     if (auto* hero = other.object().get<PlayerControl>()) {
         hero->heart -= dame;
+        HitFeedback::Hurt(hero->object(), dame);
         if (const auto ui = GamePlayUIMananger::Instance(); ui && ui->healthPlayerSld) ui->healthPlayerSld->setValue(hero->heart);
     }
 }

@@ -185,6 +185,9 @@ void StageManager::CreateListStage(const std::array<engine::Ref<engine::SceneObj
             if (auto* number = parts->numStageTxt.get()) number->object().setActive(true);
         } else {
             button->interactable = false;
+            button->addRefusedListener([planet, id = stage.id] {
+                if (const auto menu = UIManager::Instance()) menu->ShowHint(UIManager::LockedHint(planet, id));
+            });
             if (last) {
                 show(parts->bossImg, true);
                 show(parts->lockImg, false);

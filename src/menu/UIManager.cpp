@@ -402,4 +402,17 @@ void UIManager::showKi(bool shown) {
         if (auto* image = picture->get()) image->object().setActive(shown);
 }
 
+void UIManager::ShowHint(const std::string& text) {
+    if (auto* hint = hintLbl.get()) hint->Show(text);
+}
+
+void UIManager::ShowLockedPlanetHint() {
+    if (const auto stages = StageController::Instance()) ShowHint(LockedHint(stages->currentPlanet, 0));
+}
+
+std::string UIManager::LockedHint(int planet, int stage) {
+    if (stage > 0) return "Win stage " + std::to_string(stage) + " first";
+    return "Beat the boss of Universal " + std::to_string(planet) + " first";
+}
+
 }  // namespace game

@@ -7,9 +7,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "menu/HintLabel.h"
 #include "state/ManualSingletonMono.h"
 #include "state/Records.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -46,6 +48,7 @@ public:
     engine::Ref<engine::SpriteRenderer> spr;             // the large planet picture behind the carousel
     engine::Ref<engine::SceneObject> savedGameNotice;    // tells the player part of the saved game was set aside
     engine::Ref<engine::ui::Text> savedGameNoticeTxt;
+    engine::Ref<HintLabel> hintLbl;                      // says why a tap did nothing; hidden
 
     // Expects the stored documents to have been read: the menu's StageManager starts first. Shows
     // savedGameNotice when part of the saved game was set aside since the last menu.
@@ -84,6 +87,14 @@ public:
     void ChangePlayerLeft();
     void ChangePlayerRight();
     void ChangKiFollowPlayer();
+
+    // Says why a tap did nothing, for a moment.
+    void ShowHint(const std::string& text);
+    // The tap on the carousel's sign where a locked planet's select button would be.
+    void ShowLockedPlanetHint();
+    // What opens a locked stage (0-based planet and stage): the stage before it, or the boss of the planet
+    // before for a planet's first stage.
+    static std::string LockedHint(int planet, int stage);
 
 private:
     void Reset();

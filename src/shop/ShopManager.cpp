@@ -328,10 +328,22 @@ void ShopManager::CheckCoinForTrade() {
     UpdateAllCoin();
 }
 
+bool ShopManager::UnlockUnaffordable() const {
+    const auto wallet = Varno::CoinManager::Instance();
+    const Character* hero = heroAtPos();
+    return wallet && hero && hero->isLocked && wallet->Coins() < wholeCoins(hero->price);
+}
+
+bool ShopManager::TradeUnavailable() const {
+    const auto wallet = Varno::CoinManager::Instance();
+    return wallet && wallet->Diamons() < tradeDiamonds;
+}
+
 void ShopManager::UpdateAllCoin() {
     const auto wallet = Varno::CoinManager::Instance();
     if (!wallet) return;
     setText(coinTxt, engine::formatInt(wallet->Coins()));
+    setText(coinSkillTxt, engine::formatInt(wallet->Coins()));
     setText(diamondTxt, engine::formatInt(wallet->Diamons()));
 }
 

@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::ui::Text> priceTxt;
     engine::Ref<engine::ui::Text> coinTxt;
     engine::Ref<engine::ui::Text> diamondTxt;
+    engine::Ref<engine::ui::Text> coinSkillTxt;   // the coin balance again, in view over the skill upgrade panel
     engine::Ref<engine::SceneObject> gotPnl;         // the unlock panel
     engine::Ref<engine::SceneObject> upgradePnl;     // the skill upgrade panel
     engine::Ref<engine::ui::Image> avatarUpgrade;
@@ -70,6 +71,9 @@ public:
     void BackPlayer();
     // 20 diamonds for 200 coins.
     void CheckCoinForTrade();
+    // What the unlock and the trade buttons look like: unavailable while the coins or diamonds fall short.
+    bool UnlockUnaffordable() const;
+    bool TradeUnavailable() const;
     void UpdateAllCoin();
     void ButtonClickSound();
     void LoadSceenMenu();

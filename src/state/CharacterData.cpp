@@ -145,4 +145,10 @@ void CharacterData::UpdateDataPlayerFrom(const ListChar& /*list1*/) {
     SaveNewData(stored);
 }
 
+int CharacterData::UnlockedCount() const {
+    int n = 0;
+    for (const auto& c : listChar.charList) n += c && !c->isLocked ? 1 : 0;
+    return n;
+}
+
 }  // namespace game

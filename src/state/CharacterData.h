@@ -37,6 +37,8 @@ public:
     // A battle is never fought with a locked hero (one tapped on the shop's board, say): the last unlocked
     // hero takes its place, and a log line says so.
     void keepUnlockedHeroForBattle();
+    // How many heroes are unlocked: with one or none the arrows have nowhere to go.
+    int UnlockedCount() const;
     // The selected hero's form index: 0 NORMAL, 1 CHAMP, 2 any other level.
     int CheckPlayer() const;
     // The selected hero's skill-level tier, 0..3, from the sum of its skills' levels.

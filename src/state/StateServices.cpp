@@ -27,6 +27,7 @@ void fillSounds(Varno::SoundManager& manager, const GameData& data, const conten
     manager.coin = sound(bank, "click");
     manager.gameOver = sound(bank, "gameOver");
     manager.tick = sound(bank, "tick");
+    manager.refused = sound(bank, "refused");
     manager.rewarded = sound(bank, "rewarded");
     manager.unlock = sound(bank, "unlock");
     manager.explore = sound(bank, "explore");

@@ -36,7 +36,8 @@ std::vector<Intended> intendedClips() {
         clips.push_back({boss + "_dead", 1.5f});
     }
     clips.insert(clips.end(), {{"enemy_die", 0.33f}, {"ufo_shot", 0.2f}, {"gameOver", 2.05f}, {"tick", 0.025f},
-                               {"rewarded", 0.76f}, {"unlock", 0.64f}, {"explore", 0.8f}, {"win", 2.55f}});
+                               {"rewarded", 0.76f}, {"unlock", 0.64f}, {"explore", 0.8f}, {"win", 2.55f},
+                               {"refused", 0.22f}});
     return clips;
 }
 
