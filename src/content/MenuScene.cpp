@@ -4,6 +4,7 @@
 #include "ads/Gdpr.h"
 #include "ads/RewardedVideoAds.h"
 #include "content/ControllerCall.h"
+#include "content/MenuAids.h"
 #include "menu/CoverImage.h"
 #include "menu/CoverView.h"
 #include "menu/SoundSwitch.h"
@@ -499,6 +500,7 @@ void MenuScene::operator()() const {
     stages.recPosX = planetSpacing;
 
     addConsentPanel(kit, runtime);
+    MenuAids::add(runtime, art, menu);
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "battle/SpawmEnemy.h"
 #include "battle/destroyGOBS.h"
 #include "battle/effKamecontrol.h"
+#include "content/BattleAids.h"
 #include "content/BattleTemplates.h"
 #include "content/FightScenery.h"
 #include "content/sound/SoundBank.h"
@@ -410,6 +411,7 @@ void PlayTestScene::operator()() const {
     FightScenery::addBoss(runtime, content, battle);
     FightScenery::addWinLabels(content, battle);
     FightScenery::addPlayer(runtime, options_);
+    BattleAids::add(runtime, content.art, battle);
 }
 
 }  // namespace content

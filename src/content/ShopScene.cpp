@@ -2,6 +2,7 @@
 
 #include "ads/buttonshowvideo.h"
 #include "content/ControllerCall.h"
+#include "content/ShopAids.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Button.h"
@@ -336,7 +337,7 @@ void ShopScene::operator()() const {
     statPanel(kit, main, shop);
     skillPanel(kit, main, shop);
     boardButtonTemplate(kit, shop);
-    runtime.createObject("ShopManager").add<ShopManager>(shop);
+    ShopAids::add(art, runtime.createObject("ShopManager").add<ShopManager>(shop));
 }
 
 }  // namespace content

@@ -25,7 +25,7 @@ std::vector<game::skill1Control*> bullets(BattleFixture& battle) {
 
 }  // namespace
 
-// A refused press costs nothing, starts nothing and plays nothing.
+// A refused press costs nothing and starts nothing; only a press short of mana plays a sound, the refusal.
 TEST(HeroSkills, RefusedPressesChangeNothing) {
     struct Case {
         const char* what;
@@ -58,7 +58,8 @@ TEST(HeroSkills, RefusedPressesChangeNothing) {
         if (!c.before) {
             EXPECT_EQ(hero._stt, status);
         }
-        EXPECT_TRUE(battle.recorded.events().empty()) << "no sound";
+        for (const char* sound : {"skill2", "skill3", "skill4"}) EXPECT_FALSE(battle.recorded.played(sound)) << sound;
+        EXPECT_EQ(battle.recorded.played("refused"), c.manaShort > 0) << "too little mana says so; nothing else sounds";
         EXPECT_EQ(battle.count("kame"), 0);
     }
 }
