@@ -220,6 +220,16 @@ Score tick() {
     return t.score;
 }
 
+// Two low buzzes: the tap was heard, and it cannot be done.
+Score refused() {
+    Tune t;
+    const int buzz = t.add({.wave = Wave::Square, .envelope = {0.002f, 0.03f, 0.5f, 0.03f}, .volume = 0.22f,
+                            .duty = 0.3f, .lowPass = 2400});
+    t.note(buzz, 0, 0.07f, 50);
+    t.note(buzz, 0.1f, 0.09f, 46);
+    return t.score;
+}
+
 Score hit() {
     Tune t;
     const int crack = t.add({.wave = Wave::Noise, .envelope = struck(0.08f), .volume = 0.3f});
@@ -487,7 +497,8 @@ std::vector<NamedScore> scores() {
     // The music first: the longest pieces of work start before the short ones.
     std::vector<NamedScore> jobs{{"music_menu", menuMusic()}, {"music_battle", battleMusic()}, {"click", click()},
                                  {"button", shopButton()},    {"coin", coin()},               {"skill2", skill2()},
-                                 {"skill3", skill3()},        {"skill4", skill4()},           {"hit", hit()}};
+                                 {"skill3", skill3()},        {"skill4", skill4()},           {"hit", hit()},
+                                 {"refused", refused()}};
     for (int h = 0; h < heroCount; ++h) {
         const HeroVoice& v = heroVoices[h];
         const std::string hero = "hero" + std::to_string(h);
