@@ -101,7 +101,7 @@ void addConsentSwitch(const ArtLibrary& art, UIManager& menu) {
     }
     constexpr float rowSpacing = 105;
     for (const auto& [name, rise] : {std::pair{"ToggleSound", 25.0f}, std::pair{"ToggleMusic", 50.0f}})
-        for (const std::string part : {std::string(name), std::string(name) + "Caption"})
+        for (const std::string& part : {std::string(name), std::string(name) + "Caption"})
             if (SceneObject* o = dialog->child(part)) o->transform().localPosition.y += rise;
     const float y = music->transform().localPosition.y - rowSpacing;
     auto& caption = label(*dialog, "TogglePersonalizedadsCaption", {-130, y}, {460, 80}, "Personalised ads", 46);

@@ -230,7 +230,9 @@ TEST(AppRun, TheLogIsQuietUnlessAskedToBeVerbose) {
         EXPECT_EQ(r.code, App::done) << r.err;
         EXPECT_EQ(log.find("HandleInterstitialLoaded event received.") != std::string::npos, verbose) << log;
         EXPECT_EQ(log.find("random seed 7") != std::string::npos, verbose) << log;
-        if (!verbose) EXPECT_EQ(log, "");
+        if (!verbose) {
+            EXPECT_EQ(log, "");
+        }
     }
 }
 
