@@ -75,6 +75,7 @@ void addLockedPlanetHint(UIManager& menu) {
     SceneObject* sign = found(menu.stageUI, "LockedHint");
     if (!sign) return;
     sign->add<ui::Button>().addListener(ui::Button::call(Ref<UIManager>(menu), &UIManager::ShowLockedPlanetHint));
+    menu.lockedHint = sign;
 }
 
 // With one hero owned the hero arrows have nowhere to go.
@@ -99,8 +100,9 @@ void addConsentSwitch(const ArtLibrary& art, UIManager& menu) {
         engine::logError("menu: the settings have no \"Dialog/ToggleMusic\"; the consent switch is left out");
         return;
     }
-    constexpr float rowSpacing = 105;
-    for (const auto& [name, rise] : {std::pair{"ToggleSound", 25.0f}, std::pair{"ToggleMusic", 50.0f}})
+    // Rows a touch target apart, so that no switch's hit area reaches into the next one's.
+    constexpr float rowSpacing = 120;
+    for (const auto& [name, rise] : {std::pair{"ToggleSound", 25.0f}, std::pair{"ToggleMusic", 35.0f}})
         for (const std::string& part : {std::string(name), std::string(name) + "Caption"})
             if (SceneObject* o = dialog->child(part)) o->transform().localPosition.y += rise;
     const float y = music->transform().localPosition.y - rowSpacing;

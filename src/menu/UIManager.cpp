@@ -306,7 +306,10 @@ void UIManager::showSelectFor(int planet) {
     const auto stages = StageController::Instance();
     if (!stages) return;
     const auto* progress = at(stages->listDataPlanet.listDataPlanet, planet);
-    setActive(selectBtn, progress && progress->state != State::LOCKED);
+    const bool open = progress && progress->state != State::LOCKED;
+    setActive(selectBtn, open);
+    // The sign answers taps, so it must not lie under the select button of an open planet.
+    setActive(lockedHint, !open);
 }
 
 // The carousel as the slides leave it after reaching this planet from the first: the planets before it on

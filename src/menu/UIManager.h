@@ -30,6 +30,7 @@ public:
     engine::Ref<engine::SceneObject> mapUI;              // the stage list of one planet
     engine::Ref<engine::ui::Text> numPlanetTxt;
     engine::Ref<engine::SceneObject> selectBtn;
+    engine::Ref<engine::SceneObject> lockedHint;         // the sign a locked planet shows instead of selectBtn
     engine::Ref<engine::ui::Image> backgroundMap;
     engine::Ref<engine::ui::Slider> percentComplete;
     engine::Ref<engine::ui::Text> percentTxt;
