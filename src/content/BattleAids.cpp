@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "platform/ui/UiRect.h"
 
 #include <array>
@@ -29,12 +30,7 @@ constexpr int feedbackOrder = 5;   // over the display, under the panels
 constexpr engine::Color manaBlue{0.6f, 0.85f, 1, 1};
 
 SceneObject& element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.anchor = anchor;
-    rect.size = size;
-    return o;
+    return ui::UiKit().element(parent, {.name = std::move(name), .at = at, .size = size, .anchor = anchor});
 }
 
 ui::Image& picture(SceneObject& o, const engine::Sprite& look) {
@@ -45,11 +41,8 @@ ui::Image& picture(SceneObject& o, const engine::Sprite& look) {
 }
 
 ui::Text& label(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size, std::string text, float fontSize) {
-    auto& t = element(parent, std::move(name), anchor, at, size).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.bold = true;
-    return t;
+    return ui::UiKit().label(parent, {.name = std::move(name), .at = at, .size = size, .anchor = anchor}, std::move(text),
+                             fontSize);
 }
 
 ui::Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size, const engine::Sprite& look,

@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "platform/ui/UiRect.h"
 #include "state/CharacterData.h"
 #include "state/DimmedButton.h"
@@ -33,20 +34,11 @@ constexpr Vec2 centre{0.5f, 0.5f};
 constexpr int hintOrder = 90;   // over every panel, under the consent question
 
 SceneObject& element(SceneObject& parent, std::string name, Vec2 anchor, Vec2 at, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.anchor = anchor;
-    rect.size = size;
-    return o;
+    return ui::UiKit().element(parent, {.name = std::move(name), .at = at, .size = size, .anchor = anchor});
 }
 
 ui::Text& label(SceneObject& parent, std::string name, Vec2 at, Vec2 size, std::string text, float fontSize) {
-    auto& t = element(parent, std::move(name), centre, at, size).add<ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = fontSize;
-    t.bold = true;
-    return t;
+    return ui::UiKit().label(parent, {.name = std::move(name), .at = at, .size = size}, std::move(text), fontSize);
 }
 
 SceneObject* found(const engine::Ref<SceneObject>& under, const char* name) {

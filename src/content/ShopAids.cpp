@@ -5,6 +5,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 #include "platform/ui/UiRect.h"
 #include "shop/ShopManager.h"
 #include "state/CharacterData.h"
@@ -26,12 +27,7 @@ namespace ui = engine::ui;
 constexpr Vec2 centre{0.5f, 0.5f};
 
 SceneObject& element(SceneObject& parent, std::string name, Vec2 at, Vec2 size) {
-    SceneObject& o = engine::Runtime::current().createObject(std::move(name), &parent);
-    o.transform().localPosition = {at.x, at.y, 0};
-    auto& rect = o.add<ui::UiRect>();
-    rect.anchor = centre;
-    rect.size = size;
-    return o;
+    return ui::UiKit().element(parent, {.name = std::move(name), .at = at, .size = size});
 }
 
 void dim(const engine::Ref<SceneObject>& under, const char* name, std::function<bool()> unavailable) {
