@@ -57,30 +57,10 @@ int App::run() {
             return badInput;
         }
     }
-    GameSetup setup;
-    setup.store = std::move(store);
-    setup.seed = seed;
-    setup.headless = options_.headless;
-    setup.verbose = options_.verbose;
-    setup.options.autoplay = options_.autoplay;
-    Game game(std::move(setup));
-    if (!game.startError().empty()) {
-        err_ << "lanestrike: " << game.startError() << '\n';
-        return cannotRun;
-    }
-    game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
-                                                           " (--seed repeats this run)");
-
-    const auto& [left, top, right, bottom] = options_.safeArea;
-    FrameLoop loop(game.runtime(), {.width = options_.width,
-                                    .height = options_.height,
-                                    .headless = options_.headless,
-                                    .safeArea = {left, top, right, bottom}});
-    loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
-    if (std::string error; !loop.open(error)) {
-        err_ << "lanestrike: " << error << '\n';
-        return cannotRun;
-    }
+    const std::unique_ptr<Session> session = start(std::move(store), seed);
+    if (!session) return cannotRun;
+    Game& game = *session->game;
+    FrameLoop& loop = *session->loop;
     AdCloser adCloser(game.ads(), loop);
     if (options_.autoplay || options_.campaign)
         loop.setWatcher([&adCloser](double seconds) { adCloser.look(seconds); });
@@ -102,6 +82,40 @@ int App::run() {
     }
     if (options_.dumpPrefs && !printStore(game.store()) && code == done) return cannotRun;
     return code;
+}
+
+App::Session::~Session() = default;
+
+std::unique_ptr<App::Session> App::start(std::unique_ptr<engine::PreferenceStore> store, std::uint32_t seed) {
+    GameSetup setup;
+    setup.store = std::move(store);
+    setup.seed = seed;
+    setup.headless = options_.headless;
+    setup.verbose = options_.verbose;
+    setup.options.autoplay = options_.autoplay;
+    auto session = std::make_unique<Session>();
+    session->game = std::make_unique<Game>(std::move(setup));
+    Game& game = *session->game;
+    if (!game.startError().empty()) {
+        err_ << "lanestrike: " << game.startError() << '\n';
+        return nullptr;
+    }
+    game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
+                                                           " (--seed repeats this run)");
+
+    const auto& [left, top, right, bottom] = options_.safeArea;
+    session->loop = std::make_unique<FrameLoop>(
+        game.runtime(), engine::sdl::ShellConfig{.width = options_.width,
+                                                 .height = options_.height,
+                                                 .headless = options_.headless,
+                                                 .safeArea = {left, top, right, bottom}});
+    FrameLoop& loop = *session->loop;
+    loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
+    if (std::string error; !loop.open(error)) {
+        err_ << "lanestrike: " << error << '\n';
+        return nullptr;
+    }
+    return session;
 }
 
 int App::dumpSavedGame() {

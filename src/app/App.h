@@ -20,6 +20,7 @@ class CampaignPlayer;
 namespace app {
 
 class FrameLoop;
+class Game;
 class Script;
 
 // The program once its options are known: opens the saved game, starts the game, runs it headless or in
@@ -34,15 +35,27 @@ public:
         scriptFailed = 3,   // a script command did not do what it says
     };
 
+    // A game started, with the frames that drive it.
+    struct Session {
+        std::unique_ptr<Game> game;
+        std::unique_ptr<FrameLoop> loop;
+        ~Session();
+    };
+
     App(AppOptions options, std::ostream& out, std::ostream& err);
     int run();
+
+    // The two steps of a run before its frames, for a host that calls the frames itself (a browser).
+    // Takes the data folder for this copy and opens its store, or the in-memory stand-in. Null, with the
+    // exit code in `failure`, when --data-dir cannot be made or another copy of the game holds the folder.
+    std::unique_ptr<engine::PreferenceStore> openStore(int& failure);
+    // The game on that store with that seed (logged), and its window open; null, after saying why, when it cannot
+    // run (App::cannotRun).
+    std::unique_ptr<Session> start(std::unique_ptr<engine::PreferenceStore> store, std::uint32_t seed);
 
 private:
     // --data-dir, or the desktop's folder for saved games; nothing when there is none.
     std::optional<std::filesystem::path> dataFolder() const;
-    // Takes the data folder for this copy and opens its store, or the in-memory stand-in. Null, with the
-    // exit code in `failure`, when --data-dir cannot be made or another copy of the game holds the folder.
-    std::unique_ptr<engine::PreferenceStore> openStore(int& failure);
     // --dump-prefs alone: prints the saved game, read only, without making, moving or locking anything.
     int dumpSavedGame();
     int play(FrameLoop& loop, const std::optional<Script>& script);

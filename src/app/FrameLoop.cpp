@@ -6,6 +6,7 @@
 #include "platform/sdl/KeyMap.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace app {
@@ -17,14 +18,25 @@ bool FrameLoop::open(std::string& error) { return shell_.open(error); }
 
 bool FrameLoop::frame() {
     const std::uint64_t before = runtime_.clock().frameCount;
-    while (runtime_.clock().frameCount == before) {
-        const double seconds = shell_.waitForNextFrame();
-        // The ad networks keep real time with the game: not while it sits in the background.
-        if (!shell_.paused())
-            if (engine::ads::AdNetworks* ads = runtime_.ads()) ads->tick(seconds);
-        if (!shell_.step(seconds)) return false;
-        if (watcher_ && runtime_.clock().frameCount != before) watcher_(seconds);
-    }
+    while (runtime_.clock().frameCount == before)
+        if (!step(shell_.waitForNextFrame())) return false;
+    return true;
+}
+
+bool FrameLoop::animationFrame() {
+    const engine::sdl::CanvasView view = shell_.view();
+    shell_.setHeld(view.pixelHeight > view.pixelWidth);
+    const std::optional<double> seconds = shell_.dueFrame();
+    return !seconds || step(*seconds);
+}
+
+bool FrameLoop::step(double seconds) {
+    const std::uint64_t before = runtime_.clock().frameCount;
+    // The ad networks keep real time with the game: not while it sits in the background.
+    if (!shell_.paused())
+        if (engine::ads::AdNetworks* ads = runtime_.ads()) ads->tick(seconds);
+    if (!shell_.step(seconds)) return false;
+    if (watcher_ && runtime_.clock().frameCount != before) watcher_(seconds);
     return true;
 }
 

@@ -26,6 +26,10 @@ public:
     // Runs one frame of the game, first waiting while the window is in the background; false once the player
     // has closed the window.
     bool frame();
+    // One call of a browser's animation frame, which comes at the display's rate: runs a frame of the game when
+    // one is due (at most 60 a second) and holds the game while the page is taller than wide (a phone held
+    // upright; the page asks to turn it). False once the page is closing.
+    bool animationFrame();
     // Presses a keyboard shortcut in the next frame, as the key would; false, with the reason, when the key has
     // no shortcut or none of its buttons can be pressed now.
     bool pressKey(std::string_view keyName, std::string& error);
@@ -44,6 +48,8 @@ public:
     engine::ui::UiSnapshot uiSnapshot() { return shell_.uiSnapshot(); }
 
 private:
+    bool step(double seconds);
+
     engine::Runtime& runtime_;
     engine::sdl::DesktopShell shell_;
     std::function<void(double)> watcher_;

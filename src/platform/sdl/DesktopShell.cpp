@@ -228,6 +228,20 @@ double DesktopShell::waitForNextFrame() {
     return std::min(elapsed, static_cast<double>(Runtime::maxFrameSeconds));
 }
 
+std::optional<double> DesktopShell::dueFrame() {
+    if (config_.headless || !open_) return frameSeconds60;
+    if (paused()) {
+        pacer_.restart();
+        return frameSeconds60;   // no frame runs; the shell only looks for what ends the pause
+    }
+    // A display's calls come a little early or late; a quarter of a frame's slack keeps 60 Hz at one frame a
+    // call, and as due times follow one another 90 or 120 Hz still run 60 frames a second.
+    const FramePacer::Clock::time_point now = FramePacer::Clock::now();
+    if (now + std::chrono::microseconds(16667) / 4 < pacer_.due()) return std::nullopt;
+    const double elapsed = std::chrono::duration<double>(pacer_.start(now)).count();
+    return std::min(elapsed, static_cast<double>(Runtime::maxFrameSeconds));
+}
+
 void DesktopShell::draw(SceneRenderer& painter) {
     painter.render(runtime_);
     if (overlay_.draw) {
@@ -316,18 +330,21 @@ void DesktopShell::handle(const SDL_Event& event) {
             quit_ = true;
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            setPaused(focused_, minimised_, true);
+            setPaused(focused_, minimised_, true, held_);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            setPaused(focused_, minimised_, false);
+            setPaused(focused_, minimised_, false, held_);
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(false, minimised_, background_); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(true, minimised_, background_); break;
-                case SDL_WINDOWEVENT_MINIMIZED: setPaused(focused_, true, background_); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: setPaused(false, minimised_, background_, held_); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: setPaused(true, minimised_, background_, held_); break;
+                // A browser tab that is switched away from is hidden, as a minimised window.
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED: setPaused(focused_, true, background_, held_); break;
+                case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED: setPaused(focused_, false, background_); break;
+                case SDL_WINDOWEVENT_MAXIMIZED: setPaused(focused_, false, background_, held_); break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
                 default: break;
@@ -407,11 +424,12 @@ void DesktopShell::keyDown(std::string_view keyName) {
     if (!paused()) pressKey(keyName);
 }
 
-void DesktopShell::setPaused(bool focused, bool minimised, bool background) {
+void DesktopShell::setPaused(bool focused, bool minimised, bool background, bool held) {
     const bool was = paused();
     focused_ = focused;
     minimised_ = minimised;
     background_ = background;
+    held_ = held;
     const bool now = paused();
     if (was == now) return;
     // The game hears of it first: a battle opens its pause panel, so the player comes back to it.

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,12 @@ public:
     // Waits for the next frame (vsync, and at most 60 frames a second) and gives the real time since the
     // previous one, at most Runtime::maxFrameSeconds. Headless it does not wait and gives 1/60.
     double waitForNextFrame();
+    // For a host that calls the shell at the display's rate itself (a browser's animation frames): without
+    // waiting, the real time since the previous frame when the next one is due, at most 60 a second, or
+    // nothing when it is not due yet. A display faster than 60 Hz skips calls, evenly.
+    std::optional<double> dueFrame();
+    // Stops the game while `held` as the background does (a browser page that asks to turn the phone).
+    void setHeld(bool held) { setPaused(focused_, minimised_, background_, held); }
 
     // Draws the current state (without running a frame) with the software renderer and writes a PNG. The
     // same state gives the same bytes. False and a message when the file cannot be written.
@@ -78,7 +85,7 @@ public:
     // The interface as the current frame lays it out on this screen, with the banners shown over it.
     ui::UiSnapshot uiSnapshot();
 
-    bool paused() const { return !focused_ || minimised_ || background_; }
+    bool paused() const { return !focused_ || minimised_ || background_ || held_; }
     // The size of what is drawn, in pixels.
     CanvasView view() const;
 
@@ -90,7 +97,7 @@ private:
     void pointerMoved(Vec2 pixel);
     void pointerUp();
     void keyDown(std::string_view keyName);
-    void setPaused(bool focused, bool minimised, bool background);
+    void setPaused(bool focused, bool minimised, bool background, bool held);
     void draw(SceneRenderer& renderer);
     Vec2 windowToPixels(int x, int y) const;
 
@@ -116,6 +123,7 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool background_ = false;
+    bool held_ = false;
     bool exposed_ = false;
 };
 
