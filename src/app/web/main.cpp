@@ -27,6 +27,7 @@ EM_JS(bool, savedGameIsLasting, (), { return Module.savedGame.lasting; });
 EM_JS(void, reportFirstFrame, (), { Module.firstFrameAt = performance.now(); });
 
 struct Page {
+    std::unique_ptr<app::App> app;   // holds the data folder for the page's life
     std::unique_ptr<app::App::Session> session;
     bool firstFrameShown = false;
 };
@@ -105,12 +106,13 @@ int main(int argc, char** argv) {
         std::cerr << "lanestrike: warning: this browser keeps no lasting storage for the page; this run keeps its "
                      "progress in memory and saves nothing\n";
 
-    app::App app(std::move(options), std::cout, std::cerr);
-    std::unique_ptr<engine::PreferenceStore> store = app.openStore();
-    if (!store) return app::App::badInput;
-    if (lasting) store = std::make_unique<engine::NotifyingPreferenceStore>(std::move(store), flushSavedGame);
     auto page = std::make_unique<Page>();
-    page->session = app.start(std::move(store));
+    page->app = std::make_unique<app::App>(std::move(options), std::cout, std::cerr);
+    int failure = app::App::done;
+    std::unique_ptr<engine::PreferenceStore> store = page->app->openStore(failure);
+    if (!store) return failure;
+    if (lasting) store = std::make_unique<engine::NotifyingPreferenceStore>(std::move(store), flushSavedGame);
+    page->session = page->app->start(std::move(store));
     if (!page->session) return app::App::cannotRun;
     emscripten_set_main_loop_arg(animationFrame, page.release(), 0, false);
     return app::App::done;
