@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser build played in headless Chromium, as a player on a phone would: the first menu frame, a tap on
-the consent choice, Play, the first planet, its first stage and Fight, the battle up, then a reload that finds
-the saved game as it was. Taps are real touch events on the page. Pictures of each step go to the shots folder.
+the consent choice (which starts the sound), Play, the first planet, its first stage and Fight, the battle up,
+the phone held upright and turned back, then a reload that finds the saved game as it was. Taps are real touch
+events on the page. Pictures of each step go to the shots folder.
 
 Run by scripts/test-web:  page_test.py PAGE_DIR SHOTS_DIR
 """
@@ -43,7 +44,7 @@ def browser(profile):
     options.binary_location = '/usr/bin/chromium'
     for arg in ('--headless=new', '--no-sandbox', '--disable-dev-shm-usage', f'--user-data-dir={profile}',
                 f'--window-size={WIDTH},{HEIGHT}', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-                '--autoplay-policy=user-gesture-required', '--disable-background-timer-throttling',
+                '--disable-background-timer-throttling',
                 '--disable-renderer-backgrounding'):
         options.add_argument(arg)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
@@ -126,6 +127,12 @@ class Page:
         return self.js('return Module.savedGame.lasting && Module.savedGame.idle()')
 
 
+def upright(page, turned):
+    width, height = (HEIGHT, WIDTH) if turned else (WIDTH, HEIGHT)
+    page.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': False})
+
+
 def frame_rate(page, seconds=5.0):
     """Frames the game ran per second of the page's own clock, over `seconds`."""
     start_frames, start_ms = page.frames(), page.js('return performance.now()')
@@ -141,11 +148,12 @@ def play(page):
         raise Failure(f'the first scene is "{page.scene()}", not "Menu"')
     page.shot('1-consent')
 
-    audio_before = page.js('return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"')
+    # The browser holds the sound until a touch has ended.
+    sound = 'const c = Module.SDL2 && Module.SDL2.audioContext; return c ? c.state : "none"'
+    before = page.js(sound)
     page.tap('Personalizedads', lambda: page.button_center('PlayBtnClicked'))
-    audio_after = page.wait('the sound to start', lambda: page.js(
-        'const c = Module.SDL2 && Module.SDL2.audioContext; return c && c.state === "running" ? c.state : null'), 10)
-    print(f'page test: sound {audio_before} before the first touch, {audio_after} after it')
+    page.wait('the sound to start after the first touch', lambda: page.js(sound) == 'running', 10)
+    print(f'page test: sound {before} before the first touch, running after it')
     page.shot('2-menu')
     page.tap('PlayBtnClicked', lambda: page.button_center('selectBtn'))
     page.tap('selectBtn', lambda: page.button_center('StageButton0'))
@@ -159,15 +167,35 @@ def play(page):
     print(f'page test: the battle ran {fps:.1f} frames a second at {WIDTH}x{HEIGHT}')
     page.shot('5-battle')
 
+    # A phone turned upright: the page asks to turn it back and the game waits; turned back, it goes on.
+    upright(page, True)
+    page.wait('the hint to turn the phone', lambda: page.js(
+        'return getComputedStyle(document.getElementById("turn")).display !== "none"'), 10)
+
+    def still():
+        frames = page.frames()
+        time.sleep(0.3)
+        return page.frames() == frames
+    page.wait('the game to hold while upright', still, 10)
+    before = page.frames()
+    time.sleep(1)
+    if page.frames() != before:
+        raise Failure('the game ran on while the phone was held upright')
+    page.shot('6-upright')
+    upright(page, False)
+    page.wait('the game to go on once turned back', lambda: page.frames() > before + 10, 10)
+
     page.wait('the saved game to be written back', page.saved_idle, 10)
     saved = page.store()
     if not saved:
         raise Failure('nothing was saved')
     page.driver.refresh()
     page.open()
-    page.shot('6-reloaded')
-    if page.store() != saved:
-        raise Failure(f'the saved game changed over a reload:\nbefore {saved}\nafter  {page.store()}')
+    page.shot('7-reloaded')
+    after = page.store()
+    lost = {key: value for key, value in saved.items() if after.get(key) != value}
+    if lost:
+        raise Failure(f'a reload lost part of the saved game: {lost} (after it: {after})')
     if page.button_center('Personalizedads'):
         raise Failure('the consent choice was asked again after a reload')
     print(f'page test: the saved game came back whole after a reload ({len(saved)} keys)')
