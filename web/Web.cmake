@@ -21,6 +21,9 @@ if(NOT LANESTRIKE_HAVE_COROUTINE)
   include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/web/include")
 endif()
 
+# Libraries found by pkg-config are static here: their own dependencies come along (vorbisfile's vorbis, ogg).
+set(PKG_CONFIG_ARGN --static)
+
 # SDL_image reads PNG with its own stb_image, but its package still asks for libpng: there is none to find.
 add_library(PNG::PNG INTERFACE IMPORTED)
 
