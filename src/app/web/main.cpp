@@ -14,7 +14,9 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <iostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     }
     app::AppOptions options = std::move(parsed.options);
     if (!options.dataDir) options.dataDir = saveFolder;
+    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
     const bool lasting = options.dataDir->string() == saveFolder && savedGameIsLasting();
     if (!lasting)
         std::cerr << "lanestrike: warning: this browser keeps no lasting storage for the page; this run keeps its "
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::PreferenceStore> store = page->app->openStore(failure);
     if (!store) return failure;
     if (lasting) store = std::make_unique<engine::NotifyingPreferenceStore>(std::move(store), flushSavedGame);
-    page->session = page->app->start(std::move(store));
+    page->session = page->app->start(std::move(store), seed);
     if (!page->session) return app::App::cannotRun;
     emscripten_set_main_loop_arg(animationFrame, page.release(), 0, false);
     return app::App::done;
