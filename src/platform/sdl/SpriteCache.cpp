@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -113,7 +114,13 @@ struct SpriteCache::Workers {
     Workers() {
         const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
         const unsigned count = std::min(3u, cores - 1);
-        for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { run(); });
+        for (unsigned i = 0; i < count; ++i) {
+            try {
+                threads.emplace_back([this] { run(); });
+            } catch (const std::system_error&) {
+                break;   // a build without threads (the browser's): add() rasterises on the spot
+            }
+        }
     }
     ~Workers() {
         {
@@ -126,6 +133,12 @@ struct SpriteCache::Workers {
     }
 
     void add(Job job) {
+        if (threads.empty()) {
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            std::lock_guard guard(lock);
+            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+            return;
+        }
         {
             std::lock_guard guard(lock);
             if (!pending.emplace(job.key, false).second) return;
