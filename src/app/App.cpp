@@ -47,6 +47,8 @@ int App::run() {
              << " that the script " << inQuotes(script->source()) << " was recorded with\n";
         return badInput;
     }
+    // Declared before the recorder, so that the recorder stops watching the game before the game goes.
+    std::unique_ptr<Session> session;
     std::optional<Recorder> recorder;
     const std::uint32_t seed =
         options_.seed.value_or(script && script->seed() ? *script->seed() : std::random_device{}());
@@ -57,7 +59,7 @@ int App::run() {
             return badInput;
         }
     }
-    const std::unique_ptr<Session> session = start(std::move(store), seed);
+    session = start(std::move(store), seed);
     if (!session) return cannotRun;
     Game& game = *session->game;
     FrameLoop& loop = *session->loop;
