@@ -111,14 +111,12 @@ struct SpriteCache::Workers {
     bool stopping = false;
     std::vector<std::thread> threads;
 
-    Workers() {
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-        const unsigned count = std::min(3u, cores - 1);
+    explicit Workers(unsigned count) {
         for (unsigned i = 0; i < count; ++i) {
             try {
                 threads.emplace_back([this] { run(); });
             } catch (const std::system_error&) {
-                break;   // a build without threads (the browser's): add() rasterises on the spot
+                break;   // a build without threads (the browser's): the frame thread works the queue off
             }
         }
     }
@@ -133,12 +131,6 @@ struct SpriteCache::Workers {
     }
 
     void add(Job job) {
-        if (threads.empty()) {
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
-            std::lock_guard guard(lock);
-            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
-            return;
-        }
         {
             std::lock_guard guard(lock);
             if (!pending.emplace(job.key, false).second) return;
@@ -186,13 +178,30 @@ struct SpriteCache::Workers {
         return std::exchange(done, {});
     }
 
+    // Without threads the frame thread rasterises what is queued itself, a few jobs a frame, so that a scene's
+    // first frame waits only for the pictures it draws. It starts no job once `budget` has gone by.
+    void workOff(std::chrono::steady_clock::duration budget) {
+        if (!threads.empty()) return;
+        const auto end = std::chrono::steady_clock::now() + budget;
+        std::lock_guard guard(lock);
+        while (!queue.empty() && std::chrono::steady_clock::now() < end) {
+            Job job = std::move(queue.front());
+            queue.pop_front();
+            pending.erase(job.key);
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+        }
+    }
+
     std::vector<Done> take() {
         std::lock_guard guard(lock);
         return std::exchange(done, {});
     }
 };
 
-SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes) : renderer_(&renderer), exact_(exactSizes) {}
+SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads)
+    : renderer_(&renderer), exact_(exactSizes), workerThreads_(workerThreads.value_or(
+                                                   std::min(3u, std::max(2u, std::thread::hardware_concurrency()) - 1))) {}
 
 SpriteCache::~SpriteCache() = default;
 
@@ -267,12 +276,13 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
         return;
     const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
     if (entries_.count(key)) return;
-    if (!workers_) workers_ = std::make_unique<Workers>();
+    if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
     workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror});
 }
 
 void SpriteCache::collect(std::uint64_t frame) {
     if (!workers_) return;
+    workers_->workOff(frameThreadBudget);
     for (auto& d : workers_->take())
         install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);
 }

@@ -4,7 +4,9 @@
 #include "platform/sdl/SdlDeleter.h"
 
 #include <cstdint>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -36,7 +38,9 @@ public:
         bool x, y;
     };
 
-    SpriteCache(SDL_Renderer& renderer, bool exactSizes);
+    // Pictures asked for ahead are rasterised on `workerThreads` threads (by default a few, as the machine has
+    // cores); with none, or where no thread can be started, on the frame thread, a few milliseconds a frame.
+    SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads = std::nullopt);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -47,7 +51,7 @@ public:
                 Mirror mirror = {false, false});
     // Has the picture for this drawn size rasterised on a worker, unless it is there or on its way.
     void prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror = {false, false});
-    // Makes textures of what the workers have finished.
+    // Makes textures of what the workers have finished (without workers, of what this frame's share made).
     void collect(std::uint64_t frame);
     // Lets go of pictures last drawn before `frame` that will not be missed: those of an earlier scene, and
     // other sizes of a picture drawn since. One texture of every picture drawn in the scene stays.
@@ -63,6 +67,7 @@ public:
 
 private:
     struct Workers;
+    static constexpr std::chrono::milliseconds frameThreadBudget{4};
     using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
     struct Entry {
         Sprite sprite;  // keeps the art alive, so its address cannot come to name another picture
@@ -84,6 +89,7 @@ private:
     bool exact_;
     bool live_ = false;
     int screenSide_ = 0;
+    unsigned workerThreads_;
     std::map<Key, Entry> entries_;
     std::map<Key, std::uint64_t> asked_;   // sizes drawn scaled, and the frame they were last asked for
     std::map<const SpriteArt*, Sprite> failed_;

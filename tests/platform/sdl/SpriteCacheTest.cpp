@@ -97,3 +97,26 @@ TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
     cache.trim(5000, 4000);
     EXPECT_EQ(cache.size(), 0u) << "pictures of an earlier scene go";
 }
+
+// Where no thread can run (the browser build), pictures asked for ahead wait on the frame thread: a draw makes
+// only its own at once, and the rest are made a few a frame.
+TEST(SpriteTextures, WithoutWorkersTheFrameThreadMakesThemAFewAFrame) {
+    Runtime runtime;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const Sprite bar = Sprite::make("bar", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
+    const Sprite dot = Sprite::make("dot", testscene::solidSvg("#0088ff", 10, 10), {1, 1});
+
+    sdl::SpriteCache cache(*renderer, true, 0);
+    cache.prepare(bar, 100, 50);
+    cache.prepare(dot, 40, 40);
+    EXPECT_EQ(cache.size(), 0u) << "nothing is made while it is only asked for";
+    EXPECT_EQ(sizeOf(cache.get(bar, 100, 50, 1).texture), (std::pair{100, 50}));
+    EXPECT_EQ(cache.size(), 1u) << "a draw makes its own picture only";
+    cache.collect(2);
+    EXPECT_EQ(cache.size(), 2u) << "the next frame makes what was asked for ahead";
+    cache.prepare(bar, 100, 50);
+    cache.collect(3);
+    EXPECT_EQ(cache.size(), 2u) << "a picture made is not made again";
+}
