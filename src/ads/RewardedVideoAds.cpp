@@ -5,7 +5,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneObject.h"
-#include "shop/ShopManager.h"
 #include "state/CoinManager.h"
 
 namespace game {
@@ -52,7 +51,7 @@ void RewardedVideoAds::HandleShowResult(engine::ads::ShowResult result) {
         case engine::ads::ShowResult::Finished:
             engine::logDebug("The ad was successfully shown.");
             if (auto wallet = Varno::CoinManager::Instance()) wallet->AddCoins(rewardCoins);
-            if (auto shop = ShopManager::Instance()) shop->UpdateAllCoin();
+            if (onRewarded) onRewarded();
             break;
     }
 }

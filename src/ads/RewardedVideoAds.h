@@ -4,6 +4,7 @@
 #include "platform/ads/VideoNetwork.h"
 #include "platform/engine/Behaviour.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     static constexpr int rewardCoins = 100;
 
     std::string gameID = engine::ads::AdSettings{}.videoGameId;  // scene value, from the ad settings
+    // Called once the coins for a watched video are paid; the scene builders wire the shop's balance to it.
+    std::function<void()> onRewarded;
 
     void awake() override;
     void start() override;

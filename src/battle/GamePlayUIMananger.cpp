@@ -18,6 +18,14 @@
 
 namespace game {
 
+std::function<void()> GamePlayUIMananger::winPanelOpener() {
+    const engine::Ref<GamePlayUIMananger> battle = Instance();
+    return [battle] {
+        if (auto* won = battle.get())
+            if (auto* panel = won->winPanel.get()) panel->setActive(true);
+    };
+}
+
 void GamePlayUIMananger::awake() {
     ManualSingletonMono::awake();
     if (Instance().get() != this) return;

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "state/ManualSingletonMono.h"
 
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -52,6 +53,10 @@ public:
     std::vector<engine::Ref<engine::ui::Button>> skillBtns;      // the skill buttons, skill 1 first
     std::vector<engine::Ref<engine::ui::Text>> skillManaTxt;     // their costs, in the same order
     engine::Ref<engine::ui::Text> ufoTxt;                        // UFOs beaten of those the stage needs
+
+    // Opens the win panel of the battle playing now, when called, if that battle is still there; does nothing
+    // when no battle is playing.
+    static std::function<void()> winPanelOpener();
 
     void awake() override;
     void start() override;

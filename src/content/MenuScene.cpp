@@ -3,8 +3,10 @@
 #include "ads/AdmobSetting.h"
 #include "ads/Gdpr.h"
 #include "ads/RewardedVideoAds.h"
+#include "content/Catalogues.h"
 #include "content/ControllerCall.h"
 #include "content/MenuAids.h"
+#include "content/SceneHooks.h"
 #include "menu/CoverImage.h"
 #include "menu/CoverView.h"
 #include "menu/SoundSwitch.h"
@@ -26,7 +28,6 @@
 #include "state/GroupButton.h"
 #include "state/StageButton.h"
 #include "state/StageController.h"
-#include "state/StateServices.h"
 #include "state/Tags.h"
 
 #include <array>
@@ -119,15 +120,18 @@ void hide(SceneObject& panel) { panel.setActive(false); }
 
 // The persistent progress service, with the scene's layout and initial progress.
 void addStageController(engine::Runtime& runtime, const SceneContent& content) {
-    runtime.createObject("StageController").add<game::StageController>().useSceneData(content.data.layout,
-                                                                                     content.data.progress);
+    auto& stages = runtime.createObject("StageController").add<game::StageController>();
+    stages.useSceneData(content.data.layout, content.data.progress);
+    stages.onStageWon = SceneHooks::wonStage();
 }
 
 // The ad service and its rewarded-video companion share one object, so a rejected copy takes both with it.
 void addAdService(engine::Runtime& runtime, const SceneContent& content) {
     SceneObject& service = runtime.createObject("AdmobSetting");
     service.add<game::AdmobSetting>().configure(content.ads);
-    service.add<game::RewardedVideoAds>().gameID = content.ads.videoGameId;
+    auto& videos = service.add<game::RewardedVideoAds>();
+    videos.gameID = content.ads.videoGameId;
+    videos.onRewarded = SceneHooks::videoRewarded();
 }
 
 // ---- the world behind the carousel: space, the shown planet seen from its orbit, and the planets in a row
@@ -469,7 +473,7 @@ void MenuScene::operator()() const {
     }
     const SceneContent& content = *content_;
     const ArtLibrary& art = content.art;
-    game::StateServices::create(runtime, content.data, content.art, content.sounds);
+    Catalogues::create(runtime, content.data, content.art, content.sounds);
     addStageController(runtime, content);
     addAdService(runtime, content);
 

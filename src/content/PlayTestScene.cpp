@@ -10,7 +10,9 @@
 #include "battle/effKamecontrol.h"
 #include "content/BattleAids.h"
 #include "content/BattleTemplates.h"
+#include "content/Catalogues.h"
 #include "content/FightScenery.h"
+#include "content/SceneHooks.h"
 #include "content/sound/SoundBank.h"
 #include "menu/StageManager.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +29,6 @@
 #include "platform/ui/UiKit.h"
 #include "state/SkillManager.h"
 #include "state/StageController.h"
-#include "state/StateServices.h"
 #include "state/Tags.h"
 
 #include <array>
@@ -59,23 +60,26 @@ constexpr Vec3 palm{0.46f, 0.16f, 0};    // where the battle figure's open palm 
 // ---- services
 
 void addServices(engine::Runtime& runtime, const SceneContent& content) {
-    game::StateServices::create(runtime, content.data, content.art, content.sounds);
+    Catalogues::create(runtime, content.data, content.art, content.sounds);
 
     // Kept only when the battle is the first scene of the run; then it plays the first stage.
     auto& stages = runtime.createObject("StageController").add<game::StageController>();
     stages.useSceneData(content.data.layout, content.data.progress);
+    stages.onStageWon = SceneHooks::wonStage();
     if (!content.data.layout.listPlanet.empty() && !content.data.layout.listPlanet.front().listStage.empty())
         stages.stageNow = content.data.layout.listPlanet.front().listStage.front();
 
     // The ad service and its rewarded-video companion share one object, as in the menu.
     SceneObject& ads = runtime.createObject("AdmobSetting");
     ads.add<game::AdmobSetting>().configure(content.ads);
-    ads.add<game::RewardedVideoAds>().gameID = content.ads.videoGameId;
+    auto& videos = ads.add<game::RewardedVideoAds>();
+    videos.gameID = content.ads.videoGameId;
+    videos.onRewarded = SceneHooks::videoRewarded();
 }
 
 // The battle catalogue's templates, dressed for the fight, and the resource store's.
 void addCatalogue(engine::Runtime& runtime, const SceneContent& content, const BattleTuning& tuning) {
-    game::StateServices::createSkillManager(runtime, content.data, content.art);
+    Catalogues::createSkillManager(runtime, content.data, content.art);
     if (SceneObject* made = runtime.find("SkillManager"))
         if (auto* skills = made->get<game::SkillManager>())
             BattleTemplates::dress(runtime, *skills, content.data, content.art, tuning);

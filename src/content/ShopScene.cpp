@@ -1,6 +1,7 @@
 #include "content/ShopScene.h"
 
 #include "ads/buttonshowvideo.h"
+#include "content/Catalogues.h"
 #include "content/ControllerCall.h"
 #include "content/ShopAids.h"
 #include "platform/engine/Log.h"
@@ -14,7 +15,6 @@
 #include "shop/ShopManager.h"
 #include "shop/ShopUI.h"
 #include "state/CharButton.h"
-#include "state/StateServices.h"
 
 #include <array>
 #include <functional>
@@ -312,7 +312,7 @@ void ShopScene::operator()() const {
     }
     const SceneContent& content = *content_;
     const ArtLibrary& art = content.art;
-    game::StateServices::create(runtime, content.data, content.art, content.sounds);
+    Catalogues::create(runtime, content.data, content.art, content.sounds);
 
     // The controller's fields are assigned as the panels are built; the controller joins the scene when the
     // scene is whole, so the main panel's ShopUI sees no controller as the scene first activates it and the

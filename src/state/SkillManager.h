@@ -7,12 +7,7 @@
 
 #include <vector>
 
-namespace engine { class Runtime; }
-namespace content { class ArtLibrary; }
-
 namespace game {
-
-class GameData;
 
 // The battle's catalogue of figure and effect templates, a scene singleton of "PlayTest". Lists are indexed
 // by hero id or planet index; rows by form or by skill.
@@ -27,10 +22,6 @@ public:
     engine::Ref<engine::SceneObject> effShitBay;    // explosion of an ordinary opponent
     engine::Ref<engine::SceneObject> effUfo;        // explosion of a UFO
     engine::Ref<engine::SceneObject> coin;          // the coin a dying opponent may drop
-
-    // Makes one template per entry, for every hero of the roster and every planet of the layout, each
-    // showing its picture; the battle adds what its templates do. The templates go with the scene.
-    void fill(engine::Runtime& runtime, const GameData& data, const content::ArtLibrary& art);
 };
 
 }  // namespace game

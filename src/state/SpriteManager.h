@@ -6,15 +6,11 @@
 
 #include <vector>
 
-namespace content { class ArtLibrary; }
-
 namespace game {
-
-class GameData;
 
 // The sprite catalogue, kept across scenes. Lists are indexed by hero id, planet index or stage index;
 // rows by form (0 NORMAL, 1 CHAMP, 2 SUPER, see CharacterData::CheckPlayer) or by skill. Filled once from
-// the scene data and never changed at run time.
+// the game's pictures by the scene builders and never changed at run time.
 class SpriteManager : public ManualSingletonMonoDontDestroyOnLoad<SpriteManager> {
 public:
     std::vector<engine::Sprite> circleSprite;         // hero id: the charging circle of the beam skill
@@ -34,9 +30,6 @@ public:
     std::vector<ArraySprite> avatarBoardPlayer;       // hero id, by form: heads-up display portraits
     std::vector<engine::Sprite> avatarBoardBoss;      // planet: heads-up display boss portrait
     std::vector<engine::Sprite> kiPlayer;             // ki index: the ki flames of the hero selection
-
-    // Fills every list from the art, one entry per hero of the roster and per planet and stage of the layout.
-    void fill(const GameData& data, const content::ArtLibrary& art);
 };
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "state/StageController.h"
 
-#include "ads/AdmobSetting.h"
 #include "audio/SoundManager.h"
-#include "battle/GamePlayUIMananger.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -54,8 +52,8 @@ void StageController::UnlockNextPlanetOnList(int id) {
 }
 
 void StageController::GoNextStage() {
-    if (auto ads = AdmobSetting::instance) ads->showinterstitial();
-    GamePlayUIMananger::callSpawn = true;
+    if (onStageWon.showInterstitial) onStageWon.showInterstitial();
+    if (onStageWon.stopSpawning) onStageWon.stopSpawning();
 
     const int planets = static_cast<int>(listStage.listPlanet.size());
     if (currentPlanet < 0 || currentPlanet >= planets) {
@@ -83,10 +81,9 @@ void StageController::GoNextStage() {
 
 engine::Sequence StageController::DelayLoadSceen() {
     // The panel belongs to the battle that was won; a later battle's must not open.
-    const engine::Ref<GamePlayUIMananger> battle = GamePlayUIMananger::Instance();
+    const std::function<void()> openWinPanel = onStageWon.winPanelOpener ? onStageWon.winPanelOpener() : nullptr;
     co_await engine::waitSeconds(winPanelDelaySeconds);
-    if (auto* won = battle.get())
-        if (auto* panel = won->winPanel.get()) panel->setActive(true);
+    if (openWinPanel) openWinPanel();
 }
 
 void StageController::SaveDataPlayer() { textSave = StoredDocument::save(KEY::KEY_PLAYER, listDataPlanet); }

@@ -4,6 +4,7 @@
 #include "state/ManualSingletonMonoDontDestroyOnLoad.h"
 #include "state/Records.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -29,6 +30,16 @@ public:
     bool isChoosePlanet = false;     // a planet's last stage was won: the menu opens the planet carousel
     bool isChoosePlayer = false;     // the battle was left for the hero selection
     std::string textSave;            // the JSON text last written here
+
+    // What a won stage sets off in the parts above the progression, wired by the scene builders: the ad
+    // service's interstitial, the battle's spawners stopped, and the opener of the won battle's win panel
+    // (taken when the stage is won, so that a later battle's panel never opens). An empty hook does nothing.
+    struct WonStageHooks {
+        std::function<void()> showInterstitial;
+        std::function<void()> stopSpawning;
+        std::function<std::function<void()>()> winPanelOpener;
+    };
+    WonStageHooks onStageWon;
 
     // The scene's layout and initial progress: they fill listStage and listDataPlanet, and are what the game
     // goes on with when a stored document cannot be used.

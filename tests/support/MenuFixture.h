@@ -4,6 +4,7 @@
 #include "GameContent.h"
 
 #include "battle/GamePlayUIMananger.h"
+#include "content/Catalogues.h"
 #include "content/MenuScene.h"
 #include "content/SceneContent.h"
 #include "content/sound/SoundBank.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UiLayout.h"
 #include "shop/ShopManager.h"
 #include "state/StageController.h"
-#include "state/StateServices.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ private:
     }
     void buildBattle() {
         const content::SceneContent& c = *content();
-        game::StateServices::create(runtime, c.data, c.art, c.sounds);
+        content::Catalogues::create(runtime, c.data, c.art, c.sounds);
         runtime.createObject("StageController").add<game::StageController>().useSceneData(c.data.layout,
                                                                                          c.data.progress);
         engine::SceneObject& winPanel = runtime.createObject("winPanel");
@@ -94,7 +94,7 @@ private:
     }
     void buildShop() {
         const content::SceneContent& c = *content();
-        game::StateServices::create(runtime, c.data, c.art, c.sounds);
+        content::Catalogues::create(runtime, c.data, c.art, c.sounds);
         auto& shop = runtime.createObject("ShopManager").add<game::ShopManager>();
         shop.coinTxt = runtime.createObject("coinTxt").add<engine::ui::Text>();
         shop.diamondTxt = runtime.createObject("diamondTxt").add<engine::ui::Text>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "content/art/ArtLibrary.h"
-#include "content/sound/SoundBank.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -14,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-// A headless run with the game's real data, art and sounds: an in-memory store, the recording audio device
-// and a fixed 1/60 s frame. The three scenes hold the game's services (as the real scene builders bring
-// them), "PlayTest" its catalogue of battle templates too.
+// A headless run with the game's real data: an in-memory store, the recording audio device and a fixed 1/60 s
+// frame. The three scenes hold the game's services as the data makes them (the scene builders bring the same
+// services with their catalogues filled), "PlayTest" its catalogue of battle templates too.
 struct StateFixture {
     static constexpr double frameSeconds = 1.0 / 60.0;
 
@@ -24,7 +22,7 @@ struct StateFixture {
     engine::RecordingAudioDevice audio;
     engine::Runtime runtime{options(store, audio)};
 
-    // Made once per test program: the data is read and checked once, the art and sounds are costly.
+    // Made once per test program: the data is read and checked once.
     static const game::GameData& data() {
         static const game::GameData loaded = [] {
             game::GameData::LoadResult result = game::GameData::load(game::GameData::dataDir());
@@ -36,14 +34,6 @@ struct StateFixture {
         }();
         return loaded;
     }
-    static const content::ArtLibrary& art() {
-        static const content::ArtLibrary library([](std::string_view) {});
-        return library;
-    }
-    static const content::SoundBank& sounds() {
-        static const content::SoundBank bank;
-        return bank;
-    }
 
     static engine::RuntimeOptions options(engine::PreferenceStore& store, engine::AudioDevice& audio) {
         engine::RuntimeOptions made;
@@ -54,10 +44,10 @@ struct StateFixture {
 
     StateFixture() {
         for (const char* scene : {"Menu", "Shop1"})
-            runtime.registerScene(scene, [this] { game::StateServices::create(runtime, data(), art(), sounds()); });
+            runtime.registerScene(scene, [this] { game::StateServices::create(runtime, data()); });
         runtime.registerScene("PlayTest", [this] {
-            game::StateServices::create(runtime, data(), art(), sounds());
-            game::StateServices::createSkillManager(runtime, data(), art());
+            game::StateServices::create(runtime, data());
+            game::StateServices::createSkillManager(runtime);
         });
     }
 

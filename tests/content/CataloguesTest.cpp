@@ -1,5 +1,7 @@
+#include "GameContent.h"
 #include "StateFixture.h"
 
+#include "content/Catalogues.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "state/SkillManager.h"
 #include "state/SpriteManager.h"
@@ -9,6 +11,17 @@
 using namespace game;
 
 namespace {
+
+// The battle as its builder brings the services: catalogues filled from the game's own pictures and sounds.
+struct CatalogueFixture : StateFixture {
+    CatalogueFixture() {
+        runtime.registerScene("PlayTest", [this] {
+            const content::SceneContent& c = *fixture::sceneContent();
+            content::Catalogues::create(runtime, c.data, c.art, c.sounds);
+            content::Catalogues::createSkillManager(runtime, c.data, c.art);
+        });
+    }
+};
 
 // Every sprite has its own picture: the art library's stand-in is named "missing".
 void expectPictures(const std::vector<engine::Sprite>& sprites, std::size_t count, const char* list) {
@@ -36,7 +49,7 @@ void expectTemplates(const std::vector<engine::Ref<engine::SceneObject>>& templa
 }  // namespace
 
 TEST(Catalogues, EveryListHasAnEntryPerHeroPlanetStageAndForm) {
-    StateFixture game;
+    CatalogueFixture game;
     game.runtime.startScene("PlayTest");
     const GameData& data = StateFixture::data();
     const std::size_t heroes = data.heroCount();
