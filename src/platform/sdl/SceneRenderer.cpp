@@ -6,6 +6,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SpriteRenderer.h"
 #include "platform/sdl/Fonts.h"
+#include "platform/sdl/PixelBlend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -34,6 +35,10 @@ constexpr float maxLabelPixels = 512;
 constexpr float largestWrap = 16384;
 // Soft dots are made for each whole-pixel size up to this; larger ones are stretched.
 constexpr int maxDotSide = 128;
+// At most this many large opaque world pictures are asked whether they hide what is under them.
+constexpr std::size_t maxCovers = 4;
+// Pictures placed farther off than this are left to SDL (whose pixel counts are ints too).
+constexpr float farthestPixel = 1 << 20;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -49,6 +54,50 @@ void tint(SDL_Texture* texture, Color c, bool opaque = false) {
     SDL_SetTextureAlphaMod(texture, channel(c.a));
     // An opaque picture drawn unfaded covers what is under it: copying is far cheaper than blending.
     SDL_SetTextureBlendMode(texture, opaque && channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+// Where a texture of w by h pixels lands when drawn into `target`: one of (nearly) the drawn size is copied
+// pixel for pixel, onto whole pixels (sharp, and the software renderer's fast path).
+PixelRect placed(int w, int h, PixelRect target) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    if (std::fabs(target.w - fw) <= 1 && std::fabs(target.h - fh) <= 1)
+        return {std::round(target.x + (target.w - fw) / 2), std::round(target.y + (target.h - fh) / 2), fw, fh};
+    return target;
+}
+
+// The whole pixels a picture drawn at `area` surely covers.
+PixelRect coveredPixels(SDL_Texture* texture, const PixelRect& area) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const PixelRect at = placed(w, h, area);
+    if (at.w == static_cast<float>(w) && at.h == static_cast<float>(h) && at.x == std::round(at.x) &&
+        at.y == std::round(at.y))
+        return at;
+    const float x0 = std::ceil(at.x), y0 = std::ceil(at.y);
+    return {x0, y0, std::floor(at.x + at.w) - 1 - x0, std::floor(at.y + at.h) - 1 - y0};
+}
+
+// Whether these rectangles together cover the w by h view: each strip between their left and right edges must
+// be covered top to bottom.
+bool together(const std::vector<PixelRect>& rects, float w, float h) {
+    std::vector<float> edges{0, w};
+    for (const PixelRect& r : rects)
+        for (const float x : {r.x, r.x + r.w})
+            if (x > 0 && x < w) edges.push_back(x);
+    std::sort(edges.begin(), edges.end());
+    std::vector<std::pair<float, float>> spans;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        if (!(edges[i + 1] > edges[i])) continue;
+        spans.clear();
+        for (const PixelRect& r : rects)
+            if (r.x <= edges[i] && r.x + r.w >= edges[i + 1]) spans.emplace_back(r.y, r.y + r.h);
+        std::sort(spans.begin(), spans.end());
+        float reached = 0;
+        for (const auto& [top, bottom] : spans)
+            if (top <= reached) reached = std::max(reached, bottom);
+        if (reached < h) return false;
+    }
+    return true;
 }
 
 Color buttonLook(const ui::Button& button, double now) {
@@ -123,14 +172,40 @@ Vec2 boxEdge(float hw, float hh, float angle) {
 }  // namespace
 
 namespace {
+// Whether a streaming texture's pixels, once locked, are the ones it holds (SDL's software renderer hands out
+// the texture's own memory), so that they can be drawn without SDL.
+bool texturePixelsReadable(SDL_Renderer& renderer) {
+    TexturePtr probe(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 1, 1));
+    const Uint32 known = 0x80402010u;
+    if (!probe || SDL_UpdateTexture(probe.get(), nullptr, &known, 4) != 0) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(probe.get(), nullptr, &pixels, &pitch) != 0) return false;
+    const bool same = *static_cast<const Uint32*>(pixels) == known;
+    SDL_UnlockTexture(probe.get());
+    return same;
+}
+
 bool softwareRenderer(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
+
+// The pixel layout the software renderer draws into: a window's surface, or else the shell's off-screen
+// pictures (screenshots, headless runs), which are ARGB8888.
+std::uint32_t softwareTarget(SDL_Renderer& renderer) {
+    if (SDL_Window* window = SDL_RenderGetWindow(&renderer))
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window)) return surface->format->format;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, const Fonts& fonts)
-    : renderer_(&renderer), sprites_(renderer, softwareRenderer(renderer)), labels_(renderer, fonts), fit_(fonts) {}
+    : renderer_(&renderer),
+      software_(softwareRenderer(renderer)),
+      sprites_(renderer, software_, std::nullopt, software_ ? softwareTarget(renderer) : 0),
+      labels_(renderer, fonts),
+      fit_(fonts) {}
 
 void SceneRenderer::fitCanvases(Runtime& runtime, const CanvasView& view, ui::Insets safeArea) {
     for (SceneObject* o : runtime.sceneObjects())
@@ -281,16 +356,26 @@ void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
     }
     std::stable_sort(drawables.begin(), drawables.end(),
                      [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
-    // Nothing under an opaque, unfaded, unturned picture over the whole view can be seen.
+    // Nothing under opaque, unfaded, unturned pictures that together fill the view can be seen (a scrolling
+    // backdrop's two copies side by side, say). Only large pictures are worth asking.
     std::size_t first = 0;
-    for (std::size_t i = drawables.size(); i-- > 0;) {
+    std::vector<PixelRect> opaque;
+    const float viewArea = world.width * world.height;
+    for (std::size_t i = drawables.size(); i-- > 0 && opaque.size() < maxCovers;) {
         const SpriteRenderer* s = drawables[i].sprite;
         if (!s || channel(s->color.a) != 255 || s->object().transform().rotation() != 0) continue;
         const WorldSprite drawn = sizeInWorld(*s, world);
         const Vec3 p = s->object().transform().position();
         const Vec2 c = world.toPixels({p.x, p.y});
-        if (!coversView({c.x - drawn.w / 2, c.y - drawn.h / 2, drawn.w, drawn.h})) continue;
-        if (sprites_.get(s->sprite, drawn.w, drawn.h, frame_, drawn.mirror).opaque) {
+        const PixelRect area{c.x - drawn.w / 2, c.y - drawn.h / 2, drawn.w, drawn.h};
+        if (!finite(area)) continue;
+        const float seenW = std::min(area.x + area.w, world.width) - std::max(area.x, 0.0f);
+        const float seenH = std::min(area.y + area.h, world.height) - std::max(area.y, 0.0f);
+        if (!(seenW > 0 && seenH > 0 && seenW * seenH * 8 >= viewArea)) continue;
+        const auto picture = sprites_.get(s->sprite, drawn.w, drawn.h, frame_, drawn.mirror);
+        if (!picture.texture || !picture.opaque) continue;
+        opaque.push_back(coveredPixels(picture.texture, area));
+        if (together(opaque, world.width, world.height)) {
             first = i;
             break;
         }
@@ -379,10 +464,9 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
     const bool filled = image.type == ui::Image::Type::Filled;
     const float fill = filled ? image.fillAmount() : 1.0f;
     if (!(fill > 0)) return;
+    const bool radial = filled && fill < 1 && image.fillMethod == ui::Image::FillMethod::Radial360;
 
-    SDL_Texture* texture = nullptr;
-    bool standIn = false;
-    bool opaque = false;
+    SpriteCache::Picture picture;
     if (image.sprite) {
         if (image.preserveAspect) {
             const Vec2 size = image.sprite.size();
@@ -392,15 +476,13 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
                 area = {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
             }
         }
-        const auto picture = sprites_.get(image.sprite, area.w, area.h, frame_);
+        picture = sprites_.get(image.sprite, area.w, area.h, frame_);
         if (!picture.texture) return;
-        texture = picture.texture;
-        standIn = picture.standIn;
-        opaque = picture.opaque;
     }
-    const Color shown = standIn ? Color{1, 1, 1, color.a} : color;
+    SDL_Texture* texture = picture.texture;
+    const Color shown = picture.standIn ? Color{1, 1, 1, color.a} : color;
 
-    if (filled && fill < 1 && image.fillMethod == ui::Image::FillMethod::Radial360) {
+    if (radial) {
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         drawRadial(texture, area, fill, shown);
         return;
@@ -426,7 +508,7 @@ void SceneRenderer::drawImage(const ui::Image& image, const Rect& canvasRect, Co
     const SDL_Rect source{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
                           std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
                           std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    tint(texture, shown, opaque);
+    tint(texture, shown, picture.opaque);
     copy(texture, &source, part);
 }
 
@@ -525,15 +607,48 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, PixelRect
     } else {
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     }
-    // A texture of (nearly) the drawn size is copied pixel for pixel, onto whole pixels: sharp, and the
-    // software renderer's fast path.
-    if (std::fabs(target.w - static_cast<float>(w)) <= 1 && std::fabs(target.h - static_cast<float>(h)) <= 1) {
-        target = {std::round(target.x + (target.w - static_cast<float>(w)) / 2),
-                  std::round(target.y + (target.h - static_cast<float>(h)) / 2), static_cast<float>(w),
-                  static_cast<float>(h)};
-    }
-    const SDL_FRect at = frect(target);
-    SDL_RenderCopyF(renderer_, texture, source, &at);
+    const PixelRect at = placed(w, h, target);
+    if (direct_ && drawDirect(texture, source, at)) return;
+    const SDL_FRect where = frect(at);
+    SDL_RenderCopyF(renderer_, texture, source, &where);
+}
+
+bool SceneRenderer::drawDirect(SDL_Texture* texture, const SDL_Rect* source, const PixelRect& at) {
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    SDL_QueryTexture(texture, &format, &access, &tw, &th);
+    const SDL_Rect part = source ? *source : SDL_Rect{0, 0, tw, th};
+    if (access != SDL_TEXTUREACCESS_STREAMING || at.w != static_cast<float>(part.w) ||
+        at.h != static_cast<float>(part.h) || at.x != std::round(at.x) || at.y != std::round(at.y) ||
+        std::fabs(at.x) > farthestPixel || std::fabs(at.y) > farthestPixel)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen) || SDL_GetRenderTarget(renderer_) ||
+        (screen->format->format != SDL_PIXELFORMAT_RGB888 && screen->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    // What SDL has queued is drawn first, so that the order holds.
+    SDL_RenderFlush(renderer_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    PixelTint tint;
+    SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+    SDL_GetTextureAlphaMod(texture, &tint.a);
+    const PixelView from{static_cast<std::uint32_t*>(pixels), pitch, tw, th};
+    PixelView to{static_cast<std::uint32_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
+    drawPixels(from, part.x, part.y, part.w, part.h, to, static_cast<int>(at.x), static_cast<int>(at.y), tint,
+               mode == SDL_BLENDMODE_BLEND, format == SDL_PIXELFORMAT_RGB888);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+void SceneRenderer::setLiveDrawing(bool live) {
+    sprites_.setLiveDrawing(live);
+    direct_ = live && software_ && SDL_RenderGetWindow(renderer_) && texturePixelsReadable(*renderer_);
 }
 
 SDL_Texture* SceneRenderer::dot(int side) {

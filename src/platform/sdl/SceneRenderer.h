@@ -61,8 +61,9 @@ public:
     // Textures held for pictures and labels.
     std::size_t cachedTextures() const { return sprites_.size() + labels_.size(); }
     // Drawing a window's frames: a picture not made yet at its new size is shown from another size for a
-    // frame or two, rather than holding the frame up (screenshots always wait for the exact one).
-    void setLiveDrawing(bool live) { sprites_.setLiveDrawing(live); }
+    // frame or two, rather than holding the frame up (screenshots always wait for the exact one); on the
+    // software renderer, pictures drawn at their own size go straight into the window's pixels.
+    void setLiveDrawing(bool live);
 
 private:
     struct WorldView {
@@ -96,9 +97,13 @@ private:
     void drawDisc(Vec2 center, float radius, Color color);
     void fillPixels(const PixelRect& area, Color color);
     void copy(SDL_Texture* texture, const SDL_Rect* source, PixelRect target);
+    // Draws a texture at its own size into the window's pixels with the game's own loops, if it can.
+    bool drawDirect(SDL_Texture* texture, const SDL_Rect* source, const PixelRect& at);
     SDL_Texture* dot(int side);
 
     SDL_Renderer* renderer_;
+    bool software_;
+    bool direct_ = false;
     SpriteCache sprites_;
     TextCache labels_;
     TextFit fit_;

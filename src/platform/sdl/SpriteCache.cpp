@@ -64,7 +64,8 @@ struct Raster {
 };
 
 // The picture at this size, as the renderer will take it. Safe on any thread: it touches no renderer.
-Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror) {
+Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror,
+                 std::uint32_t opaqueFormat, std::uint32_t translucentFormat) {
     Raster out;
     out.problem = notAPicture(art.svg);
     if (!out.problem.empty()) return out;
@@ -83,6 +84,10 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
     }
     if (mirror.x || mirror.y) mirrorPixels(*out.surface, mirror);
     out.opaque = everyPixelOpaque(*out.surface);
+    const std::uint32_t format = out.opaque ? opaqueFormat : translucentFormat;
+    if (format && format != out.surface->format->format)
+        if (SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), format, 0)); converted)
+            out.surface = std::move(converted);
     return out;
 }
 }  // namespace
@@ -96,6 +101,7 @@ struct SpriteCache::Workers {
         int width, height;
         bool exact;
         Mirror mirror;
+        Formats formats;
     };
     struct Done {
         Key key;
@@ -148,7 +154,8 @@ struct SpriteCache::Workers {
             queue.pop_front();
             pending[job.key] = true;
             guard.unlock();
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
+                                      job.formats.opaque, job.formats.translucent);
             guard.lock();
             pending.erase(job.key);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
@@ -170,7 +177,8 @@ struct SpriteCache::Workers {
             queue.erase(it);
             pending.erase(key);
             guard.unlock();
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
+                                      job.formats.opaque, job.formats.translucent);
             guard.lock();
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
@@ -188,7 +196,8 @@ struct SpriteCache::Workers {
             Job job = std::move(queue.front());
             queue.pop_front();
             pending.erase(job.key);
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror);
+            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
+                                      job.formats.opaque, job.formats.translucent);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
     }
@@ -199,9 +208,12 @@ struct SpriteCache::Workers {
     }
 };
 
-SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads)
-    : renderer_(&renderer), exact_(exactSizes), workerThreads_(workerThreads.value_or(
-                                                   std::min(3u, std::max(2u, std::thread::hardware_concurrency()) - 1))) {}
+SpriteCache::SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads,
+                         std::uint32_t targetFormat)
+    : renderer_(&renderer),
+      exact_(exactSizes),
+      targetFormat_(targetFormat),
+      workerThreads_(workerThreads.value_or(std::min(3u, std::max(2u, std::thread::hardware_concurrency()) - 1))) {}
 
 SpriteCache::~SpriteCache() = default;
 
@@ -235,6 +247,17 @@ SpriteCache::Key SpriteCache::keyFor(const Sprite& sprite, float pixelWidth, flo
     return Key{sprite.art(), width, height, mirror.x, mirror.y};
 }
 
+bool SpriteCache::direct(std::uint32_t format) const {
+    return live_ && exact_ && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+}
+
+SpriteCache::Formats SpriteCache::formats() const {
+    // Only SDL's own software loops care, and only for 32-bit targets.
+    if (!exact_) return {};
+    const bool rgb32 = targetFormat_ == SDL_PIXELFORMAT_RGB888 || targetFormat_ == SDL_PIXELFORMAT_ARGB8888;
+    return {rgb32 ? targetFormat_ : 0u, live_ ? std::uint32_t{SDL_PIXELFORMAT_ARGB8888} : 0u};
+}
+
 SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
                                       Mirror mirror) {
     const SpriteArt* art = sprite.art();
@@ -264,7 +287,8 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
         if (failed_.count(art)) return {standIn(), true, false};
     }
     const auto [width, height] = std::pair{std::get<1>(key), std::get<2>(key)};
-    Raster raster = rasterise(*art, width, height, exact_, mirror);
+    const Formats wanted = formats();
+    Raster raster = rasterise(*art, width, height, exact_, mirror, wanted.opaque, wanted.translucent);
     return install(key, sprite, std::move(raster.surface), raster.opaque, raster.problem, frame);
 }
 
@@ -277,7 +301,7 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
     const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
     if (entries_.count(key)) return;
     if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
-    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror});
+    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats()});
 }
 
 void SpriteCache::collect(std::uint64_t frame) {
@@ -293,7 +317,13 @@ SpriteCache::Picture SpriteCache::install(const Key& key, const Sprite& sprite, 
     const SpriteArt* art = sprite.art();
     if (failed_.count(art)) return {standIn(), true, false};
     TexturePtr texture;
-    if (surface) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (surface && direct(surface->format->format)) {
+        // Streaming, so that its pixels can be read for drawing them straight into the window.
+        texture.reset(SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w,
+                                        surface->h));
+        if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+    }
+    if (surface && !texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) {
         logWarning("sprite \"" + art->name + "\" cannot be drawn (" + (problem.empty() ? SDL_GetError() : problem) +
                    "); showing a stand-in");

@@ -26,6 +26,11 @@ namespace engine::sdl {
 // Pictures a scene will draw can be asked for ahead: worker threads rasterise them and the frame thread only
 // makes the textures. A live window may also draw a picture at another size of the same art, scaled, while the
 // exact one is made on a worker (`liveDrawing`); screenshots and tests always get the exact texture.
+//
+// For the software renderer the pixels are kept in the layouts its fast loops take: an opaque picture in the
+// target's own layout (copied row by row) and, in a live window, a translucent one as ARGB8888, in streaming
+// textures whose pixels the scene renderer may draw into the window itself. Screenshots and tests keep the
+// rasteriser's layout and SDL's own arithmetic: the same bytes as ever.
 class SpriteCache {
 public:
     struct Picture {
@@ -40,7 +45,9 @@ public:
 
     // Pictures asked for ahead are rasterised on `workerThreads` threads (by default a few, as the machine has
     // cores); with none, or where no thread can be started, on the frame thread, a few milliseconds a frame.
-    SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads = std::nullopt);
+    // `targetFormat` is the pixel layout of what the renderer draws into (0 when unknown).
+    SpriteCache(SDL_Renderer& renderer, bool exactSizes, std::optional<unsigned> workerThreads = std::nullopt,
+                std::uint32_t targetFormat = 0);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -69,6 +76,9 @@ private:
     struct Workers;
     static constexpr std::chrono::milliseconds frameThreadBudget{4};
     using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
+    struct Formats {
+        std::uint32_t opaque = 0, translucent = 0;   // 0: as the rasteriser makes them
+    };
     struct Entry {
         Sprite sprite;  // keeps the art alive, so its address cannot come to name another picture
         TexturePtr texture;
@@ -81,12 +91,16 @@ private:
     Picture install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque, const std::string& problem,
                     std::uint64_t frame);
     Picture picture(const Entry& entry) const { return {entry.texture.get(), false, exact_, entry.opaque}; }
+    Formats formats() const;
+    // Whether textures of this layout are made for drawing straight into a live window.
+    bool direct(std::uint32_t format) const;
     // Another size of the same art, mirrored alike, to draw scaled for now.
     const Entry* nearest(const Key& key) const;
     SDL_Texture* standIn();
 
     SDL_Renderer* renderer_;
     bool exact_;
+    std::uint32_t targetFormat_;
     bool live_ = false;
     int screenSide_ = 0;
     unsigned workerThreads_;

@@ -305,13 +305,17 @@ TEST(ShellLifecycle, ClosingTheWindowEndsTheLoop) {
     EXPECT_EQ(s.runtime.clock().frameCount, frames) << "no frame after the close";
 }
 
-// With a (dummy) window the game draws every frame into it, and its screenshots are the headless ones.
+// With a (dummy) window the game draws every frame into it, and its screenshots are the headless ones; the window
+// shows what they show (within rounding: a live window draws with loops of its own).
 TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);  // a window in memory, wherever the test runs
     const auto dir = outputDir();
     auto build = [](Shell& s) {
         camera(s.runtime);
         sprite(s.runtime, "hero", twoToneSvg(), {-2, 0}, {2, 1});
+        sprite(s.runtime, "ghost", twoToneSvg(), {-1, 0.2f}, {2, 1}, 1).color = {1, 0.5f, 1, 0.5f};
+        sprite(s.runtime, "glow", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><circle cx='5' cy='5' "
+                                  "r='4' fill='#fa0' fill-opacity='0.6'/></svg>", {2, 0}, {2, 2}).color = {1, 1, 1, 0.8f};
         s.button("Skill1", {1700, 200}).object().add<ui::Text>().text = "J";
     };
     std::string windowed;
@@ -319,14 +323,20 @@ TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
         Shell s({.headless = false});
         build(s);
         int drawn = 0;
-        s.shell.setOverlay({.draw = [&](SDL_Renderer&, const sdl::CanvasView& view, sdl::SceneRenderer& painter) {
+        SDL_Renderer* window = nullptr;
+        s.shell.setOverlay({.draw = [&](SDL_Renderer& renderer, const sdl::CanvasView& view, sdl::SceneRenderer& painter) {
             ++drawn;
+            window = &renderer;
             EXPECT_EQ(view.canvasSize(), (Vec2{1920, 1080}));
             painter.fillRect(Rect{{960, 40}, {1920, 80}}, Color{1, 1, 1, 1});
             painter.drawText(Rect{{960, 40}, {1920, 80}}, "Ad", 50, Color::black(), ui::Text::Align::Center, true, false);
         }});
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.shell.step(s.shell.waitForNextFrame()));
         EXPECT_EQ(drawn, 3) << "the overlay is drawn over every frame";
+        SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_EQ(SDL_RenderReadPixels(window, nullptr, SDL_PIXELFORMAT_ARGB8888, shown->pixels, shown->pitch), 0);
+        EXPECT_EQ(IMG_SavePNG(shown, (dir / "shown.png").string().c_str()), 0);
+        SDL_FreeSurface(shown);
         std::string error;
         ASSERT_TRUE(s.shell.saveScreenshot((dir / "window.png").string(), error)) << error;
         windowed = fileBytes(dir / "window.png");
@@ -344,6 +354,13 @@ TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
     const Picture picture((dir / "headless.png").string());
     ASSERT_TRUE(picture);
     EXPECT_PRED3(near, picture.at(5, 715), (Rgba{255, 255, 255}), 2) << "the overlay's strip";
+    const Picture shown((dir / "shown.png").string());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown.count(0, 0, 1280, 720, [&, x = 0, y = 0](Rgba c) mutable {
+        const bool off = !near(c, picture.at(x, y), 3);
+        if (++x == 1280) x = 0, ++y;
+        return off;
+    }), 0) << "pixels the window shows otherwise than the screenshot";
 }
 
 // Bad sizes and unwritable paths are refused with a message, and nothing is left behind.
