@@ -1,10 +1,10 @@
 #include "platform/engine/AssetFolder.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace engine {
@@ -26,7 +26,12 @@ bool readWholeFile(const std::filesystem::path& path, std::string& text, std::st
         error = std::strerror(errno);
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks: a character at a time costs more than the rest of the start-up in the browser build.
+    text.clear();
+    if (const auto size = std::filesystem::file_size(path, code); !code) text.reserve(size);
+    std::array<char, 1 << 16> block;
+    while (in.read(block.data(), block.size()) || in.gcount() > 0)
+        text.append(block.data(), static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         error = "read error";
         return false;
