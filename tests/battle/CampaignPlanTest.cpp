@@ -72,7 +72,9 @@ TEST(CampaignPlan, NextStageIsTheFirstOpenOneOfTheFurthestPlanet) {
         SCOPED_TRACE("case " + std::to_string(i));
         const auto pick = plan::nextStage(progress(cases[i].planets));
         ASSERT_EQ(pick.has_value(), cases[i].pick.has_value());
-        if (pick) EXPECT_EQ(std::pair(pick->planet, pick->stage), *cases[i].pick);
+        if (pick) {
+            EXPECT_EQ(std::pair(pick->planet, pick->stage), *cases[i].pick);
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST(ArtLibrary, EveryPictureRasterisesToItsShape) {
         SCOPED_TRACE(name);
         const engine::Sprite sprite = library().sprite(name);
         ASSERT_EQ(sprite.name(), name);
-        if (name != "missing")
+        if (name != "missing") {
             EXPECT_TRUE(std::filesystem::is_regular_file(content::ArtLibrary::folder() / (name + ".svg")));
+        }
         ASSERT_GT(sprite.size().x, 0);
         ASSERT_GT(sprite.size().y, 0);
         const Picture p = rasterise(sprite, 160);
