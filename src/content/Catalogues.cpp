@@ -162,8 +162,11 @@ void Catalogues::create(engine::Runtime& runtime, const GameData& data, const Ar
     fillSounds(made.sounds, data, sounds);
 }
 
-void Catalogues::createSkillManager(engine::Runtime& runtime, const GameData& data, const ArtLibrary& art) {
-    fillSkills(game::StateServices::createSkillManager(runtime), runtime, data, art);
+game::SkillManager& Catalogues::createSkillManager(engine::Runtime& runtime, const GameData& data,
+                                                  const ArtLibrary& art) {
+    game::SkillManager& made = game::StateServices::createSkillManager(runtime);
+    fillSkills(made, runtime, data, art);
+    return made;
 }
 
 }  // namespace content

@@ -1,7 +1,10 @@
 #pragma once
 
 namespace engine { class Runtime; }
-namespace game { class GameData; }
+namespace game {
+class GameData;
+class SkillManager;
+}
 
 namespace content {
 
@@ -20,7 +23,8 @@ public:
     // The battle's scene singleton "SkillManager", with one template per figure, shot, attack and effect,
     // each showing its picture; the battle adds what its templates do. The templates go with the scene. Call
     // from the builder of "PlayTest".
-    static void createSkillManager(engine::Runtime& runtime, const game::GameData& data, const ArtLibrary& art);
+    static game::SkillManager& createSkillManager(engine::Runtime& runtime, const game::GameData& data,
+                                                  const ArtLibrary& art);
 };
 
 }  // namespace content

@@ -79,10 +79,8 @@ void addServices(engine::Runtime& runtime, const SceneContent& content) {
 
 // The battle catalogue's templates, dressed for the fight, and the resource store's.
 void addCatalogue(engine::Runtime& runtime, const SceneContent& content, const BattleTuning& tuning) {
-    Catalogues::createSkillManager(runtime, content.data, content.art);
-    if (SceneObject* made = runtime.find("SkillManager"))
-        if (auto* skills = made->get<game::SkillManager>())
-            BattleTemplates::dress(runtime, *skills, content.data, content.art, tuning);
+    game::SkillManager& skills = Catalogues::createSkillManager(runtime, content.data, content.art);
+    BattleTemplates::dress(runtime, skills, content.data, content.art, tuning);
     BattleTemplates::addToStore(runtime, content.art);
 }
 
