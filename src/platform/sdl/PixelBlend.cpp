@@ -70,9 +70,20 @@ void blendRow(const std::uint32_t* source, std::uint32_t* target, int n, PixelTi
     const __m128i alphaTint = _mm_set1_epi16(tint.a);
     const __m128i tintLanes = _mm_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255);
     const __m128i solid = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i full = _mm_set1_epi32(255);
+    const bool plain = !Tinted && tint.a == 255;
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        if constexpr (!Opaque) {
+            // Pictures are mostly clear round their shapes and solid within them: four such pixels at once.
+            const __m128i alpha = _mm_srli_epi32(s, 24);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+            if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, full)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), s);
+                continue;
+            }
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
         const __m128i low = blendTwo<Tinted, Opaque>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tintLanes,
                                                      alphaTint);

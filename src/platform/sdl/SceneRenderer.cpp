@@ -39,6 +39,8 @@ constexpr int maxDotSide = 128;
 constexpr std::size_t maxCovers = 4;
 // Pictures placed farther off than this are left to SDL (whose pixel counts are ints too).
 constexpr float farthestPixel = 1 << 20;
+// Hidden pictures of at least this many pixels (a megabyte) are not made ahead.
+constexpr float largestHidden = 512 * 512;
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
@@ -251,6 +253,7 @@ void SceneRenderer::render(const Runtime& runtime) {
         sceneStart_ = frame_;
         prepareScene(runtime, hasWorld ? &world : nullptr);
     }
+    sprites_.setWaitForMissing(frame_ == sceneStart_);
 
     const double now = runtime.clock().unscaledTime;
     const auto order = ui::UiLayout::drawOrder(runtime);
@@ -281,6 +284,11 @@ void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world)
     std::vector<const SceneObject*> objects(live.begin(), live.end());
     for (const std::string& name : runtime.resources().names())
         if (const SceneObject* t = runtime.resources().load(name)) objects.push_back(t);
+    // What is hidden and large (a panel for the end of the battle, a full-screen warning) is left until it is
+    // first shown: a live window shows it a frame or two late, and meanwhile it takes no memory.
+    const auto wanted = [&](const SceneObject& o, float w, float h) {
+        return !live_ || o.isTemplate() || o.activeInHierarchy() || std::fabs(w * h) < largestHidden;
+    };
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const SceneObject& o = *objects[i];
         if (o.isTemplate())
@@ -288,6 +296,7 @@ void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world)
         for (const auto& c : o.components()) {
             if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && world) {
                 const WorldSprite drawn = sizeInWorld(*s, *world);
+                if (!wanted(o, drawn.w, drawn.h)) continue;
                 if (s->sprite) sprites_.prepare(s->sprite, drawn.w, drawn.h, drawn.mirror);
                 if (const auto* animator = o.get<Animator>())
                     for (const auto& state : animator->states)
@@ -310,7 +319,7 @@ void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world)
                         area.h = size.y * k;
                     }
                 }
-                sprites_.prepare(image->sprite, area.w, area.h);
+                if (wanted(o, area.w, area.h)) sprites_.prepare(image->sprite, area.w, area.h);
             }
         }
     }
@@ -647,6 +656,7 @@ bool SceneRenderer::drawDirect(SDL_Texture* texture, const SDL_Rect* source, con
 }
 
 void SceneRenderer::setLiveDrawing(bool live) {
+    live_ = live;
     sprites_.setLiveDrawing(live);
     direct_ = live && software_ && SDL_RenderGetWindow(renderer_) && texturePixelsReadable(*renderer_);
 }

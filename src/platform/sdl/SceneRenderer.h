@@ -103,6 +103,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool software_;
+    bool live_ = false;
     bool direct_ = false;
     SpriteCache sprites_;
     TextCache labels_;

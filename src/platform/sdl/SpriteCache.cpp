@@ -58,10 +58,34 @@ bool everyPixelOpaque(const SDL_Surface& surface) {
 }
 
 struct Raster {
+    SurfacePtr pixels;    // holds the memory when `surface` only names it in another layout
     SurfacePtr surface;
     bool opaque = false;
     std::string problem;
 };
+
+// The surface in another 32-bit layout. The rasteriser's RGBA, the renderer's ARGB and RGB differ only in where
+// red and blue sit, so those are swapped in place: a full-screen picture is not held twice while it is made.
+void toLayout(Raster& out, std::uint32_t format) {
+    SDL_Surface& s = *out.surface;
+    const bool swap = s.format->format == SDL_PIXELFORMAT_ABGR8888 &&
+                      (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
+    if (swap) {
+        if (SurfacePtr named(SDL_CreateRGBSurfaceWithFormatFrom(s.pixels, s.w, s.h, 32, s.pitch, format)); named) {
+            for (int y = 0; y < s.h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+                for (int x = 0; x < s.w; ++x) {
+                    const std::uint32_t p = row[x];
+                    row[x] = (p & 0xff00ff00u) | (p >> 16 & 0xffu) | (p & 0xffu) << 16;
+                }
+            }
+            out.pixels = std::move(out.surface);
+            out.surface = std::move(named);
+            return;
+        }
+    }
+    if (SurfacePtr converted(SDL_ConvertSurfaceFormat(&s, format, 0)); converted) out.surface = std::move(converted);
+}
 
 // The picture at this size, as the renderer will take it. Safe on any thread: it touches no renderer.
 Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror,
@@ -85,9 +109,7 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
     if (mirror.x || mirror.y) mirrorPixels(*out.surface, mirror);
     out.opaque = everyPixelOpaque(*out.surface);
     const std::uint32_t format = out.opaque ? opaqueFormat : translucentFormat;
-    if (format && format != out.surface->format->format)
-        if (SurfacePtr converted(SDL_ConvertSurfaceFormat(out.surface.get(), format, 0)); converted)
-            out.surface = std::move(converted);
+    if (format && format != out.surface->format->format) toLayout(out, format);
     return out;
 }
 }  // namespace
@@ -202,6 +224,8 @@ struct SpriteCache::Workers {
         }
     }
 
+    bool threaded() const { return !threads.empty(); }
+
     std::vector<Done> take() {
         std::lock_guard guard(lock);
         return std::exchange(done, {});
@@ -278,6 +302,13 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
             asked->second = frame;
             other->lastUsed = frame;
             return picture(*other);
+        }
+    }
+    if (live_ && !waitForMissing_) {
+        if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
+        if (workers_->threaded()) {
+            if (!onItsWay) prepare(sprite, pixelWidth, pixelHeight, mirror);
+            return {};
         }
     }
     if (onItsWay) {

@@ -66,6 +66,9 @@ public:
     std::size_t size() const { return entries_.size(); }
 
     void setLiveDrawing(bool live) { live_ = live; }
+    // In a live window, whether a draw waits for a picture not made yet (a scene's first frame); otherwise it is
+    // asked of a worker and left out until it comes, a frame or two later, rather than hold the frame up.
+    void setWaitForMissing(bool wait) { waitForMissing_ = wait; }
     // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
     void setScreenSide(int pixels) { screenSide_ = pixels; }
 
@@ -102,6 +105,7 @@ private:
     bool exact_;
     std::uint32_t targetFormat_;
     bool live_ = false;
+    bool waitForMissing_ = true;
     int screenSide_ = 0;
     unsigned workerThreads_;
     std::map<Key, Entry> entries_;

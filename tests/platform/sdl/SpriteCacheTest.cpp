@@ -120,3 +120,34 @@ TEST(SpriteTextures, WithoutWorkersTheFrameThreadMakesThemAFewAFrame) {
     cache.collect(3);
     EXPECT_EQ(cache.size(), 2u) << "a picture made is not made again";
 }
+
+// In a live window a picture nobody asked for ahead holds up only a scene's first frame; later it is made on a
+// worker and left out until it comes (a panel shown a frame late), so no frame waits for rasterising. The
+// pictures come in the window's layouts: opaque ones in the target's, translucent ones as ARGB.
+TEST(SpriteTextures, ALiveWindowNeverWaitsAfterTheFirstFrame) {
+    Runtime runtime;
+    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const Sprite panel = Sprite::make("panel", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
+    const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                             "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
+    const auto format = [](SDL_Texture* t) {
+        Uint32 f = 0;
+        SDL_QueryTexture(t, &f, nullptr, nullptr, nullptr);
+        return f;
+    };
+
+    sdl::SpriteCache cache(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    cache.setLiveDrawing(true);
+    const auto first = cache.get(ring, 30, 30, 1);
+    ASSERT_TRUE(first.texture) << "the first frame waits";
+    EXPECT_EQ(format(first.texture), Uint32{SDL_PIXELFORMAT_ARGB8888});
+    cache.setWaitForMissing(false);
+    EXPECT_FALSE(cache.get(panel, 100, 50, 2).texture) << "a later frame does not";
+    const std::uint64_t shown = framesUntilExact(cache, panel, 100, 50, 3);
+    EXPECT_GT(shown, 0u) << "it comes from a worker";
+    const auto made = cache.get(panel, 100, 50, shown);
+    EXPECT_TRUE(made.opaque);
+    EXPECT_EQ(format(made.texture), Uint32{SDL_PIXELFORMAT_RGB888});
+}
