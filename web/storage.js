@@ -22,16 +22,42 @@ Module.savedGame = {
   idle: function () { return !Module.savedGame.writing && !Module.savedGame.again; }
 };
 
+// One copy of the game at a time keeps the saved game: two tabs would each keep their own copy, and the one
+// written back last would wipe the other's progress (the desktop locks its data folder for the same reason).
+// The first tab holds a lock for its life; another one says so and waits, and starts, reading the saved game
+// as the first one left it, once that one is closed.
+function whenOnlyCopy(start) {
+  if (!(navigator.locks && navigator.locks.request)) {
+    console.warn('lanestrike: warning: this browser cannot tell whether the game is open in another tab; ' +
+                 'do not play it in two tabs at once');
+    start();
+    return;
+  }
+  var notice = document.getElementById('elsewhere');
+  var saying = setTimeout(function () { if (notice) notice.style.display = 'flex'; }, 500);
+  navigator.locks.request('lanestrike-saved-game', function () {
+    clearTimeout(saying);
+    if (notice) notice.style.display = 'none';
+    start();
+    return new Promise(function () {});   // held until the page goes
+  });
+}
+
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/save');
-  if (typeof indexedDB === 'undefined') return;
-  FS.mount(IDBFS, {}, '/save');
   addRunDependency('saved-game');
-  FS.syncfs(true, function (error) {
-    if (error) console.warn('lanestrike: warning: the saved game could not be read from the browser\'s storage: ' + error);
-    Module.savedGame.lasting = !error;
-    removeRunDependency('saved-game');
+  whenOnlyCopy(function () {
+    if (typeof indexedDB === 'undefined') {
+      removeRunDependency('saved-game');
+      return;
+    }
+    FS.mount(IDBFS, {}, '/save');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('lanestrike: warning: the saved game could not be read from the browser\'s storage: ' + error);
+      Module.savedGame.lasting = !error;
+      removeRunDependency('saved-game');
+    });
   });
 });
 

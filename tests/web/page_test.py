@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The browser build played in headless Chromium, as a player on a phone would: the first menu frame, a tap on
 the consent choice (which starts the sound), Play, the first planet, its first stage and Fight, the battle up,
-the phone held upright and turned back, then a reload that finds the saved game as it was. Taps are real touch
-events on the page. Pictures of each step go to the shots folder.
+the phone held upright and turned back, then a reload that finds the saved game as it was, and a second tab that
+waits until the first one is closed. Taps are real touch events on the page. Pictures of each step go to the shots folder.
 
 Run by scripts/test-web:  page_test.py PAGE_DIR SHOTS_DIR
 """
@@ -199,7 +199,33 @@ def play(page):
     if page.button_center('Personalizedads'):
         raise Failure('the consent choice was asked again after a reload')
     print(f'page test: the saved game came back whole after a reload ({len(saved)} keys)')
+    second_tab(page, after)
     return first_frame_ms, fps
+
+
+def second_tab(page, saved):
+    """The game opened in a second tab waits, saying why, while the first one runs, and starts with the saved game
+    once the first tab is closed."""
+    driver = page.driver
+    first = driver.current_window_handle
+    driver.switch_to.new_window('tab')
+    upright(page, False)
+    driver.get(page.url)
+    page.wait('the second tab to say the game is open in another one', lambda: page.js(
+        'return getComputedStyle(document.getElementById("elsewhere")).display !== "none"'), 10)
+    time.sleep(1)
+    if page.js('return (typeof Module === "object" && Module.firstFrameAt) || 0'):
+        raise Failure('a second tab ran the game beside the first one')
+    page.shot('8-second-tab')
+    second = driver.current_window_handle
+    driver.switch_to.window(first)
+    driver.close()
+    driver.switch_to.window(second)
+    page.open()
+    page.wait('the saved game in the second tab', lambda: page.store() == saved, 10)
+    if page.js('return getComputedStyle(document.getElementById("elsewhere")).display') != 'none':
+        raise Failure('the second tab still says the game is open elsewhere after the first one closed')
+    print('page test: a second tab waited while the first one ran, then started with the saved game')
 
 
 def main():
