@@ -9,12 +9,15 @@
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
-//                         CPU (p50, p99, max, frames over 16.7 ms) and the histograms go to stderr. Give each run a display
+//                         CPU (p50, p99, max, frames over 16.7 ms), how many frames waited for a picture to
+//                         be rasterised (frames_held) and how many of the slow ones did (over16.7_held), and the
+//                         histograms go to stderr. Give each run a display
 //                         of its own: a window that loses the focus pauses.
 
 #include "app/Game.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DesktopShell.h"
+#include "platform/sdl/SceneRenderer.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -92,6 +95,7 @@ void BM_WindowedBattle(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const long frames = state.range(2) * 60;
     std::vector<double> times, cpu;
+    std::vector<bool> held;   // the frame's drawing waited for a picture to be rasterised
     times.reserve(static_cast<std::size_t>(frames));
     cpu.reserve(static_cast<std::size_t>(frames));
     for (auto _ : state) {
@@ -102,6 +106,8 @@ void BM_WindowedBattle(benchmark::State& state) {
             const std::uint64_t before = played.game->runtime().clock().frameCount;
             const auto start = Clock::now();
             const double startCpu = threadCpuMs();
+            const auto* scene = played.shell->sceneRenderer();
+            const std::uint64_t heldBefore = scene ? scene->drawsHeld() : 0;
             if (!played.step()) break;
             if (played.game->runtime().clock().frameCount == before) {
                 ++idle;
@@ -110,11 +116,16 @@ void BM_WindowedBattle(benchmark::State& state) {
             }
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
             cpu.push_back(threadCpuMs() - startCpu);
+            held.push_back(scene && scene->drawsHeld() != heldBefore);
             ++i;
         }
     }
     if (times.empty()) return;
-    const auto report = [&](const char* what, std::vector<double> sorted, const std::string& suffix) {
+    const auto report = [&](const char* what, const std::vector<double>& frameTimes, const std::string& suffix) {
+        long slowHeld = 0;
+        for (std::size_t k = 0; k < frameTimes.size(); ++k) slowHeld += frameTimes[k] > 16.7 && held[k] ? 1 : 0;
+        state.counters["over16.7_held" + suffix] = static_cast<double>(slowHeld);
+        std::vector<double> sorted = frameTimes;
         std::sort(sorted.begin(), sorted.end());
         const auto at = [&](double q) { return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]; };
         state.counters["p50" + suffix] = at(0.5);
@@ -130,6 +141,7 @@ void BM_WindowedBattle(benchmark::State& state) {
         }
         std::fprintf(stderr, "\n");
     };
+    state.counters["frames_held"] = static_cast<double>(std::count(held.begin(), held.end(), true));
     report("frame times (wall)", times, "_ms");
     // The frame thread's own CPU time: what the frame computed, without the waits of a busy machine.
     report("frame thread CPU", cpu, "_cpu_ms");

@@ -88,6 +88,8 @@ public:
     bool paused() const { return !focused_ || minimised_ || background_ || held_; }
     // The size of what is drawn, in pixels.
     CanvasView view() const;
+    // What draws the window's frames (null until it opens).
+    const SceneRenderer* sceneRenderer() const { return scene_.get(); }
 
 private:
     // The window's renderer, the one this machine draws best with; says which in the log.

@@ -60,6 +60,8 @@ public:
 
     // Textures held for pictures and labels.
     std::size_t cachedTextures() const { return sprites_.size() + labels_.size(); }
+    // How many draws have waited for a picture to be rasterised.
+    std::uint64_t drawsHeld() const { return sprites_.drawsHeld(); }
     // Drawing a window's frames: a picture not made yet at its new size is shown from another size for a
     // frame or two, rather than holding the frame up (screenshots always wait for the exact one); on the
     // software renderer, pictures drawn at their own size go straight into the window's pixels.

@@ -311,6 +311,7 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
             return {};
         }
     }
+    ++drawsHeld_;
     if (onItsWay) {
         for (auto& d : workers_->await(key))
             install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);

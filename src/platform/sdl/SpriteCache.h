@@ -64,6 +64,8 @@ public:
     // other sizes of a picture drawn since. One texture of every picture drawn in the scene stays.
     void trim(std::uint64_t frame, std::uint64_t sceneStart = 0);
     std::size_t size() const { return entries_.size(); }
+    // How many draws have waited for a picture to be rasterised (by a worker or on the spot).
+    std::uint64_t drawsHeld() const { return drawsHeld_; }
 
     void setLiveDrawing(bool live) { live_ = live; }
     // In a live window, whether a draw waits for a picture not made yet (a scene's first frame); otherwise it is
@@ -106,6 +108,7 @@ private:
     std::uint32_t targetFormat_;
     bool live_ = false;
     bool waitForMissing_ = true;
+    std::uint64_t drawsHeld_ = 0;
     int screenSide_ = 0;
     unsigned workerThreads_;
     std::map<Key, Entry> entries_;
