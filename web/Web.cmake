@@ -36,10 +36,27 @@ foreach(lib SDL2 SDL2_image SDL2_ttf SDL2_mixer)
   endif()
 endforeach()
 
+# The game's two typefaces, cut down to the Latin letters, punctuation, arrows and signs its texts use: the
+# whole faces carry many scripts and would take a tenth of the page. They keep the desktop's file names.
+find_program(LANESTRIKE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(lanestrike_font_dir /usr/share/fonts/truetype/dejavu)
+set(lanestrike_web_fonts "")
+foreach(face DejaVuSans DejaVuSans-Bold)
+  set(cut "${CMAKE_BINARY_DIR}/fonts/${face}.ttf")
+  add_custom_command(OUTPUT "${cut}"
+    COMMAND "${LANESTRIKE_DEBIAN_PYTHON}" -m fontTools.subset "${lanestrike_font_dir}/${face}.ttf"
+            "--unicodes=U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2122,U+2190-21FF,U+2212,U+221A,U+221E,U+2248,U+2260,U+2264,U+2265,U+25A0-25FF,U+2600-26FF,U+FFFD"
+            "--layout-features=*" "--output-file=${cut}"
+    DEPENDS "${lanestrike_font_dir}/${face}.ttf" VERBATIM)
+  list(APPEND lanestrike_web_fonts "${cut}")
+endforeach()
+add_custom_target(lanestrike_web_fonts DEPENDS ${lanestrike_web_fonts})
+
 # The page: index.html with the module (index.js, index.wasm) and its packed files (index.data), in build/web.
 function(lanestrike_web_page target)
   set(page "${CMAKE_SOURCE_DIR}/web")
-  set(font_dir /usr/share/fonts/truetype/dejavu)
+  set(font_dir "${lanestrike_font_dir}")
+  set(fonts "${CMAKE_BINARY_DIR}/fonts")
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME index SUFFIX ".html"
                         RUNTIME_OUTPUT_DIRECTORY "${LANESTRIKE_WEB_OUTPUT_DIR}")
@@ -52,8 +69,9 @@ function(lanestrike_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/sdl-library-functions.txt"
     "SHELL:--shell-file ${page}/index.html" "SHELL:--pre-js ${page}/storage.js"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${LANESTRIKE_ASSETS_DIR}"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets} "${page}/index.html" "${page}/storage.js"
-               "${page}/sdl-library-functions.txt")
+    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
+  add_dependencies(${target} lanestrike_web_fonts)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assets} ${lanestrike_web_fonts} "${page}/index.html"
+               "${page}/storage.js" "${page}/sdl-library-functions.txt")
 endfunction()

@@ -21,6 +21,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 WIDTH, HEIGHT = 1280, 720
+PAGE_BUDGET = 15_000_000   # bytes of the module and its packed files that a phone downloads
 REFERENCE_HEIGHT = 1080   # the UI's reference height
 SEED = 4
 
@@ -233,6 +234,12 @@ def main():
         sys.exit(__doc__)
     folder, shots = sys.argv[1:]
     os.makedirs(shots, exist_ok=True)
+    size = sum(os.path.getsize(os.path.join(folder, name)) for name in ('index.html', 'index.js', 'index.wasm', 'index.data'))
+    if size > PAGE_BUDGET:
+        print(f'page test: FAILED: the page is {size:,} bytes, over its budget of {PAGE_BUDGET:,}: '
+              'keep large files out of assets/, or make room')
+        sys.exit(1)
+    print(f'page test: the page is {size:,} bytes (budget {PAGE_BUDGET:,})')
     server = serve(folder)
     url = f'http://127.0.0.1:{server.server_address[1]}/?seed={SEED}'
     profile = tempfile.mkdtemp(prefix='lanestrike-browser-')
