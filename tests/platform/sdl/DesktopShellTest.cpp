@@ -384,3 +384,35 @@ TEST(ShellLifecycle, RefusalsComeWithAMessage) {
     EXPECT_NE(error.find(target.string()), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
+
+// A window made another shape is drawn whole into its new picture, as its screenshot shows it.
+TEST(ShellLifecycle, AResizedWindowIsDrawnAsItsScreenshot) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const auto dir = outputDir();
+    Shell s({.headless = false});
+    camera(s.runtime);
+    sprite(s.runtime, "hero", twoToneSvg(), {-2, 0}, {2, 1});
+    sprite(s.runtime, "ghost", twoToneSvg(), {1, 0.2f}, {3, 2}, 1).color = {1, 1, 1, 0.5f};
+    SDL_Renderer* renderer = nullptr;
+    s.shell.setOverlay({.draw = [&](SDL_Renderer& r, const sdl::CanvasView&, sdl::SceneRenderer&) { renderer = &r; }});
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(s.shell.step(s.shell.waitForNextFrame()));
+    ASSERT_TRUE(renderer);
+    constexpr int w = 800, h = 600;
+    SDL_SetWindowSize(SDL_RenderGetWindow(renderer), w, h);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.shell.step(s.shell.waitForNextFrame()));
+    ASSERT_EQ(s.shell.view().pixelWidth, w);
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shown->pixels, shown->pitch), 0);
+    EXPECT_EQ(IMG_SavePNG(shown, (dir / "resized-shown.png").string().c_str()), 0);
+    SDL_FreeSurface(shown);
+    std::string error;
+    ASSERT_TRUE(s.shell.saveScreenshot((dir / "resized.png").string(), error)) << error;
+    const Picture expected((dir / "resized.png").string()), got((dir / "resized-shown.png").string());
+    ASSERT_TRUE(expected && got);
+    ASSERT_EQ(got.width(), expected.width());
+    EXPECT_EQ(got.count(0, 0, w, h, [&, x = 0, y = 0](Rgba c) mutable {
+        const bool off = !near(c, expected.at(x, y), 3);
+        if (++x == w) x = 0, ++y;
+        return off;
+    }), 0);
+}
