@@ -210,6 +210,44 @@ TEST(WinPanel, AFallAroundTheWinKeepsTheWin) {
     }
 }
 
+// Once the defeat has shown its panel and taken the hero away, the battle is lost: a shot still flying that downs
+// the last UFO, or the boss, opens no win panel over it and stores no win.
+TEST(WinPanel, AShotAfterTheDefeatWinsNothing) {
+    for (const bool boss : {false, true}) {
+        SCOPED_TRACE(boss ? "the boss" : "the last UFO");
+        BattleFixture battle({.planet = 0, .stage = boss ? 2 : 0});
+        battle.frames();
+        stopSpawners(battle, {"SpawmEnemy", "UFOSpawm", "SpawmDau", "spawmgold"});
+        battle.seconds(3);
+        if (boss) {
+            PlayerControl::countUFO = battle.stages().stageNow.maxUfo;
+            battle.seconds(2.05);
+            battle.frames(game::PanelEffControl::lastFrame);
+            battle.seconds(4.1);
+        }
+        battle.hero().heart = 0;
+        battle.seconds(1.1);
+        game::GamePlayUIMananger& ui = battle.ui();
+        ASSERT_TRUE(ui.gameOverPanel->activeSelf());
+        ASSERT_FALSE(PlayerControl::Player) << "the defeat takes the hero away";
+
+        if (boss) {
+            const auto bosses = named(battle, "boss1");
+            ASSERT_EQ(bosses.size(), 1u);
+            game::enemyControl& last = *bosses[0]->get<game::enemyControl>();
+            last.hit(last.heart);
+        } else {
+            battle.opponent("ufo1", {3, 1.5f, 0}, 10).hit(10);
+        }
+        battle.seconds(3.1);
+        EXPECT_FALSE(ui.winPanel->activeSelf());
+        EXPECT_TRUE(ui.gameOverPanel->activeSelf());
+        const auto& planet = battle.stages().listDataPlanet.listDataPlanet.at(0);
+        EXPECT_NE(planet.listMap.at(boss ? 2 : 0).state, game::State::COMPLETED);
+        EXPECT_NE(planet.state, game::State::COMPLETED);
+    }
+}
+
 // The boss arrives in a flash that swells six times in half a second and goes, and a cloud of dust that is
 // gone 3 seconds later; the dust's particle object is named "Player".
 TEST(BossEntry, FlashAndDust) {
