@@ -26,6 +26,13 @@ std::function<void()> GamePlayUIMananger::winPanelOpener() {
     };
 }
 
+void GamePlayUIMananger::winStage() {
+    const auto stages = StageController::Instance();
+    if (!stages || !PlayerControl::Player) return;
+    stages->UnlockNextStageOnList(stages->currentPlanet, stages->currentStage);
+    stages->GoNextStage();
+}
+
 void GamePlayUIMananger::awake() {
     ManualSingletonMono::awake();
     if (Instance().get() != this) return;

@@ -57,6 +57,9 @@ public:
     // Opens the win panel of the battle playing now, when called, if that battle is still there; does nothing
     // when no battle is playing.
     static std::function<void()> winPanelOpener();
+    // The stage being played is won: its next stage opens and the progression's win follows. Once the defeat
+    // has taken the hero off the field the battle is over, and a shot still flying wins nothing.
+    static void winStage();
 
     void awake() override;
     void start() override;

@@ -72,12 +72,10 @@ void enemyControl::die() {
         if (stages && PlayerControl::countUFO == stages->stageNow.maxUfo) {
             const auto* layout = catalogueEntry(stages->listStage.listPlanet, planet, "the planet layout");
             const bool lastStage = layout && stages->stageNow.id + 1 == static_cast<int>(layout->listStage.size());
-            // On a planet's last stage the boss comes instead. Once the defeat has taken the hero off the field
-            // the battle is over: a shot still flying that downs the last UFO wins nothing.
-            if (layout && !lastStage && PlayerControl::Player) {
+            // On a planet's last stage the boss comes instead.
+            if (layout && !lastStage) {
                 if (auto hero = PlayerControl::Player) hero->callSpawn = true;
-                stages->UnlockNextStageOnList(stages->currentPlanet, stages->currentStage);
-                stages->GoNextStage();
+                GamePlayUIMananger::winStage();
             }
         }
     } else if (self.tag == Tags::Boss) {

@@ -8,11 +8,28 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 using namespace engine;
 
 namespace {
+// A software renderer drawing into a small picture of its own.
+struct SoftwareTarget {
+    sdl::SurfacePtr surface;
+    sdl::RendererPtr renderer;
+    explicit SoftwareTarget(Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, format)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {}
+};
+
+// An opaque 2:1 picture, and a round one that leaves its corners clear.
+Sprite orangeBar(std::string name) { return Sprite::make(std::move(name), testscene::solidSvg("#ff8800", 20, 10), {2, 1}); }
+Sprite whiteRing() {
+    return Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                                "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
+}
+
 std::pair<int, int> sizeOf(SDL_Texture* texture) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
@@ -24,10 +41,10 @@ std::pair<int, int> sizeOf(SDL_Texture* texture) {
 // each drawn size, mirrored as drawn. A texture never depends on what was drawn before it.
 TEST(SpriteTextures, SizesFollowTheRenderer) {
     Runtime runtime;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite bar = Sprite::make("bar", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    SDL_Renderer* renderer = target.renderer.get();
+    const Sprite bar = orangeBar("bar");
 
     sdl::SpriteCache stepped(*renderer, false);
     const auto first = stepped.get(bar, 100, 50, 1);
@@ -68,12 +85,11 @@ std::uint64_t framesUntilExact(sdl::SpriteCache& cache, const Sprite& sprite, in
 // size from the size it has while the new one is made, but only for a size that stays.
 TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
     Runtime runtime;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite bar = Sprite::make("bar", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
-    const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                                             "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    SDL_Renderer* renderer = target.renderer.get();
+    const Sprite bar = orangeBar("bar");
+    const Sprite ring = whiteRing();
 
     sdl::SpriteCache cache(*renderer, true);
     cache.setLiveDrawing(true);
@@ -102,10 +118,10 @@ TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
 // only its own at once, and the rest are made a few a frame.
 TEST(SpriteTextures, WithoutWorkersTheFrameThreadMakesThemAFewAFrame) {
     Runtime runtime;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite bar = Sprite::make("bar", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    SDL_Renderer* renderer = target.renderer.get();
+    const Sprite bar = orangeBar("bar");
     const Sprite dot = Sprite::make("dot", testscene::solidSvg("#0088ff", 10, 10), {1, 1});
 
     sdl::SpriteCache cache(*renderer, true, 0);
@@ -126,12 +142,11 @@ TEST(SpriteTextures, WithoutWorkersTheFrameThreadMakesThemAFewAFrame) {
 // pictures come in the window's layouts: opaque ones in the target's, translucent ones as ARGB.
 TEST(SpriteTextures, ALiveWindowNeverWaitsAfterTheFirstFrame) {
     Runtime runtime;
-    sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite panel = Sprite::make("panel", testscene::solidSvg("#ff8800", 20, 10), {2, 1});
-    const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
-                                             "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
+    const SoftwareTarget target(SDL_PIXELFORMAT_RGB888);
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    SDL_Renderer* renderer = target.renderer.get();
+    const Sprite panel = orangeBar("panel");
+    const Sprite ring = whiteRing();
     const auto format = [](SDL_Texture* t) {
         Uint32 f = 0;
         SDL_QueryTexture(t, &f, nullptr, nullptr, nullptr);
