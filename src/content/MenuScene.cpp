@@ -375,7 +375,7 @@ void addCarousel(const MenuKit& kit, SceneObject& main, UIManager& menu) {
 
 // ---- stage list
 
-// The entry templates: the path picture, and on its island the stage's button with its number, lock and boss.
+// The entry templates: the path picture and the trail on to the next stage, and on its island the stage's button with its number, lock and boss.
 std::array<Ref<SceneObject>, 4> stageEntryTemplates(const MenuKit& kit, engine::Runtime& runtime) {
     const ArtLibrary& art = kit.art;
     std::array<Ref<SceneObject>, 4> templates;
@@ -387,6 +387,8 @@ std::array<Ref<SceneObject>, 4> stageEntryTemplates(const MenuKit& kit, engine::
         auto& path = entry.add<ui::Image>();
         path.sprite = art.sprite("ui/stagepath/" + std::to_string(k));
         path.raycastTarget = false;
+        // The last stage of a planet hides it: its path leads nowhere.
+        kit.picture(entry, {.name = "Trail", .size = entrySize}, art.sprite("ui/stagetrail/" + std::to_string(k)));
 
         ui::Button& b = kit.button(entry, {.name = "StageButton", .at = {0, 28}, .size = {170, 170}}, {});
         auto& parts = b.object().add<game::StageButton>();

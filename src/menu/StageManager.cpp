@@ -179,6 +179,7 @@ void StageManager::CreateListStage(const std::array<engine::Ref<engine::SceneObj
         if (auto* number = parts->numStageTxt.get()) number->text = std::to_string(stage.id + 1);
         if (auto* lock = parts->lockImg.get()) lock->sprite = sprites->lockImg;
         const bool last = stage.id + 1 == static_cast<int>(list.size());
+        if (auto* trail = entry.child("Trail")) trail->setActive(!last);
         const auto id = static_cast<std::size_t>(stage.id);
         if (id < progress.size() && progress[id].state != State::LOCKED) {
             show(parts->lockImg, false);

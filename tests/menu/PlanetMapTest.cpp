@@ -165,9 +165,14 @@ TEST(PlanetMap, StageEntriesFollowTheFourTemplatesById) {
     for (const auto& entry : entries) pictures.push_back(entry->get<engine::ui::Image>()->sprite.name());
     EXPECT_EQ(pictures, (std::vector<std::string>{"ui/stagepath/0", "ui/stagepath/1", "ui/stagepath/2",
                                                   "ui/stagepath/3", "ui/stagepath/2", "ui/stagepath/3"}));
-    // Side by side, left to right in stage order.
+    // Side by side, left to right in stage order; the path on to the next stage ends at the last one.
     for (std::size_t i = 1; i < entries.size(); ++i)
         EXPECT_LT(entries[i - 1]->transform().position().x, entries[i]->transform().position().x);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const engine::SceneObject* trail = entries[i]->child("Trail");
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->activeSelf(), i + 1 < entries.size()) << "stage " << i;
+    }
 }
 
 // Locked stages cannot be tapped; a locked last stage shows its boss instead of the lock.

@@ -556,26 +556,38 @@ void stageButton(Svg& s, const Theme& t, bool boss) {
     if (boss) s.circle(100, 100, 66, line(c(0xff4a3a), 3, 0.8f));
 }
 
-// Stage list entries: a dotted trail with a platform for the stage button, winding up or down.
-void stagePath(Svg& s, int entry) {
+// Stage list entries: a platform for the stage button on a dotted path, winding up or down.
+
+// Three dots of the path between two islands, 20 apart, on the line from (x, fromY) to (x + 60, toY). Each
+// entry draws the half path on either side of its island; the entries are laid edge to edge, so the dots keep
+// their step across the join.
+void pathDots(Svg& s, float x, float fromY, float toY) {
     const Rgb dirt = c(0xf0d9a0);
+    for (const float along : {10.0f, 30.0f, 50.0f})
+        s.circle(x + along, fromY + (toY - fromY) * along / 60, 9, inked(dirt, 3));
+}
+
+// The heights where an entry's path meets its neighbours' (entries 2 and 3 lie lower than 0 and 1 and
+// alternate, so the path dips and rises between them).
+float pathInFrom(int entry) { return entry == 2 ? 60 : entry == 3 ? 220 : 160; }
+float pathOutTo(int entry) { return entry == 2 ? 220 : entry == 3 ? 60 : 160; }
+
+// An entry's island, with the path that comes in from the previous stage (none on the first).
+void stagePath(Svg& s, int entry) {
     s.ellipse(180, 170, 110, 34, fill(kInk, 0.3f));
     s.ellipse(180, 160, 110, 34, inked(s.linear({{0, c(0x8ad06a)}, {100, c(0x4a9a4a)}}), 5));
     s.ellipse(180, 152, 84, 20, fill(kWhite, 0.2f));
-    const float from = entry == 2 ? 60 : entry == 3 ? 220 : 160;
-    const float to = entry == 2 ? 220 : entry == 3 ? 60 : 160;
-    for (int i = 0; i < 4; ++i) {
-        const float u = static_cast<float>(i) / 3;
-        const float x = 300 + u * 56, y = 160 + (to - 160) * u;
-        s.circle(x, y, 9, inked(dirt, 3));
-        if (entry != 0) s.circle(4 + u * 56, from + (160 - from) * u, 9, inked(dirt, 3));
-    }
-    if (entry == 0) {
+    if (entry != 0) {
+        pathDots(s, 0, pathInFrom(entry), 160);
+    } else {
         s.path("M80,160 L80,40", line(kInk, 10));
         s.path("M80,160 L80,40", line(c(0xc8a070), 5));
         s.path("M82,44 L136,58 L82,76 Z", inked(c(0xff4a4a), 4));
     }
 }
+
+// The path leading on to the next stage: a picture of its own, so that the last stage has none.
+void stageTrail(Svg& s, int entry) { pathDots(s, 300, 160, pathOutTo(entry)); }
 
 }  // namespace
 
@@ -636,6 +648,9 @@ void WorldArt::addTo(std::vector<engine::Sprite>& out) {
         Svg s(360, 240);
         stagePath(s, entry);
         out.push_back(engine::Sprite::make("ui/stagepath/" + std::to_string(entry), s.finish(), {360, 240}));
+        Svg trail(360, 240);
+        stageTrail(trail, entry);
+        out.push_back(engine::Sprite::make("ui/stagetrail/" + std::to_string(entry), trail.finish(), {360, 240}));
     }
 }
 

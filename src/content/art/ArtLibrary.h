@@ -51,7 +51,9 @@ namespace content {
 //   The backdrops, mountains and grounds wrap: their left and right edges run on into each other.
 //   planet/<planet>/prop/<0..2>       1.6×1.6    decorations standing on the floor [objectList]
 //   stage/<planet>/normal, stage/<planet>/boss   200×200 px  stage buttons [stage]
-//   ui/stagepath/<0..3>               360×240 px  the stage list's four entries: start, first, even, odd
+//   ui/stagepath/<0..3>               360×240 px  the stage list's four entries: start, first, even, odd, with the
+//                                                path in from the previous stage
+//   ui/stagetrail/<0..3>              360×240 px  over each entry, the path on to the next stage
 // Opponents, all facing left
 //   enemy/<planet>/<0..2>   1.4×1.4   a crawler, a flyer and a brute in the planet's colours
 //   ufo/<0..2>              1.8×1.2   saucers; ufo/<k>/charge with the gun glowing ("Condition" 1)
