@@ -4,6 +4,7 @@
 #include "battle/PlayerControl.h"
 #include "platform/engine/Format.h"
 #include "state/CoinManager.h"
+#include "state/StageController.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ void WinningPnl::onEnable() {
         const auto wallet = Varno::CoinManager::Instance();
         const auto ui = GamePlayUIMananger::Instance();
         if (wallet && ui) label->text = engine::formatInt(wallet->Coins() - ui->coin);
+    }
+    if (auto* label = bestTxt.get()) {
+        if (!sceneText_) sceneText_ = label->text;
+        const auto stages = StageController::Instance();
+        label->text = stages && !stages->progressSaved ? notSavedText : *sceneText_;
     }
 }
 

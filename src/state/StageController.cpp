@@ -86,7 +86,10 @@ engine::Sequence StageController::DelayLoadSceen() {
     if (openWinPanel) openWinPanel();
 }
 
-void StageController::SaveDataPlayer() { textSave = StoredDocument::save(KEY::KEY_PLAYER, listDataPlanet); }
+void StageController::SaveDataPlayer() {
+    textSave = engine::json::write(listDataPlanet);
+    progressSaved = StoredDocument::store(KEY::KEY_PLAYER, textSave);
+}
 
 void StageController::ReadDataPlayer() {
     std::string text;

@@ -30,6 +30,9 @@ public:
     bool isChoosePlanet = false;     // a planet's last stage was won: the menu opens the planet carousel
     bool isChoosePlayer = false;     // the battle was left for the hero selection
     std::string textSave;            // the JSON text last written here
+    // Whether the disk took the last progress written: a win it refused still counts in this run, the next
+    // progress written carries it, and the win panel tells the player.
+    bool progressSaved = true;
 
     // What a won stage sets off in the parts above the progression, wired by the scene builders: the ad
     // service's interstitial, the battle's spawners stopped, and the opener of the won battle's win panel

@@ -2,7 +2,9 @@
 #include "TempFolder.h"
 #include "ShopFixture.h"
 
+#include "battle/GamePlayUIMananger.h"
 #include "battle/PlayerControl.h"
+#include "battle/WinningPnl.h"
 #include "battle/daucontrol.h"
 #include "platform/engine/Physics.h"
 #include "platform/json/Json.h"
@@ -121,4 +123,38 @@ TEST(RefusedSave, NoRefusedWriteLeavesTheGameApartFromTheDisk) {
         EXPECT_EQ(ShopFixture::wallet().Coins(), store->getInt("VARNO_COINS", -1));
     }
     disk.failWrite(0);
+}
+
+// A won stage the disk refused to store: the win panel says it is not saved, the stage still counts until the
+// game closes, and the next progress the disk takes carries it.
+TEST(RefusedSave, AWinTheDiskRefusedIsToldAndCarriedByTheNextSave) {
+    TempDir dir;
+    const fs::path file = dir.path / "prefs.sqlite3";
+    FailingFileLayer disk;
+    auto store = engine::SqlitePreferenceStore::open(file, nullptr);
+    ASSERT_TRUE(store);
+    ShopFixture game(store.get(), false);
+    const auto storedFirstStage = [&store] {
+        const auto stored = engine::json::read<game::ListDataPlanet>(store->getString("Key_Player"));
+        return stored.value ? stored.value->listDataPlanet.at(0).listMap.at(0).state : game::State::LOCKED;
+    };
+    const auto winAndOpenThePanel = [&game] {
+        game.load("PlayTest");
+        game::GamePlayUIMananger::Instance()->winStage();
+        game.seconds(game::StageController::winPanelDelaySeconds + 0.1);
+        const engine::SceneObject* win = game.runtime.find("winPanel");
+        return win ? win->get<game::WinningPnl>()->bestTxt->text : std::string("no win panel");
+    };
+
+    disk.failWrite(1);
+    EXPECT_EQ(winAndOpenThePanel(), game::WinningPnl::notSavedText);
+    EXPECT_TRUE(disk.fired());
+    EXPECT_NE(storedFirstStage(), game::State::COMPLETED);
+    EXPECT_EQ(game::StageController::Instance()->listDataPlanet.listDataPlanet.at(0).listMap.at(0).state,
+              game::State::COMPLETED)
+        << "the win counts in this run";
+
+    disk.failWrite(0);
+    EXPECT_EQ(winAndOpenThePanel(), "Well fought!");
+    EXPECT_EQ(storedFirstStage(), game::State::COMPLETED);
 }
