@@ -2,10 +2,11 @@
 // skipped without one. Sound goes to SDL's silent driver and the simulated ads close themselves after a
 // second, as nobody is there to tap.
 //
-//   BM_WindowedStart/0    the program's whole set-up (store, sound bank, audio device, ads, scenes), the
-//                         window and its renderer opened, the first "Menu" frame run, drawn and shown; with
-//                         the renderer the shell chooses for this machine
-//   BM_WindowedStart/1    the same with SDL's accelerated OpenGL renderer, whatever OpenGL there is
+//   BM_WindowedStart/R/C  the program's whole set-up (store, sound bank, audio device, ads, scenes), the
+//                         window and its renderer opened, the first "Menu" frame run, drawn and shown; R 0
+//                         with the renderer the shell chooses for this machine, 1 with SDL's accelerated
+//                         OpenGL renderer, whatever OpenGL there is; C 0 without the disk cache of pictures,
+//                         1 with an empty one (a first launch), 2 with one an earlier start filled
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
@@ -28,9 +29,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -60,12 +65,12 @@ struct Played {
     std::unique_ptr<app::Game> game;
     std::unique_ptr<engine::sdl::DesktopShell> shell;
 
-    Played(int width, int height, bool autoplay) {
+    Played(int width, int height, bool autoplay, std::filesystem::path pictureCache = {}) {
         app::GameSetup setup;
         setup.options.autoplay = autoplay;
         game = std::make_unique<app::Game>(std::move(setup));
-        shell = std::make_unique<engine::sdl::DesktopShell>(game->runtime(),
-                                                            engine::sdl::ShellConfig{width, height, false});
+        shell = std::make_unique<engine::sdl::DesktopShell>(
+            game->runtime(), engine::sdl::ShellConfig{.width = width, .height = height, .pictureCache = std::move(pictureCache)});
         shell->setOverlay(engine::sdl::AdOverlay::hooks(game->ads()));
         if (std::string error; !shell->open(error)) std::fprintf(stderr, "%s\n", error.c_str());
     }
@@ -78,16 +83,29 @@ struct Played {
 void BM_WindowedStart(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     setUp(state.range(0) == 1);
+    const long cache = state.range(1);
+    const std::filesystem::path folder =
+        cache ? std::filesystem::temp_directory_path() / ("lanestrike-bench-pictures-" + std::to_string(getpid()))
+              : std::filesystem::path{};
+    std::error_code ignored;
+    if (cache) std::filesystem::remove_all(folder, ignored);
+    if (cache == 2) Played(1280, 720, false, folder).step();
     for (auto _ : state) {
+        if (cache == 1) std::filesystem::remove_all(folder, ignored);
         const auto start = Clock::now();
         {
-            Played played(1280, 720, false);
+            Played played(1280, 720, false, folder);
             played.step();
             state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         }
     }
+    if (cache) std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(BM_WindowedStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowedStart)
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowedBattle(benchmark::State& state) {
     if (!haveDisplay(state)) return;

@@ -110,7 +110,8 @@ std::unique_ptr<App::Session> App::start(std::unique_ptr<engine::PreferenceStore
         game.runtime(), engine::sdl::ShellConfig{.width = options_.width,
                                                  .height = options_.height,
                                                  .headless = options_.headless,
-                                                 .safeArea = {left, top, right, bottom}});
+                                                 .safeArea = {left, top, right, bottom},
+                                                 .pictureCache = pictureCache()});
     FrameLoop& loop = *session->loop;
     loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
     if (std::string error; !loop.open(error)) {
@@ -141,6 +142,16 @@ bool App::printStore(const engine::PreferenceStore& store) {
     if (out_.flush()) return true;
     err_ << "lanestrike: --dump-prefs: cannot write to the standard output\n";
     return false;
+}
+
+std::filesystem::path App::pictureCache() const {
+#if defined(__EMSCRIPTEN__)
+    // The page keeps only the saved game; its other files live in memory, where a cache would only add to it.
+    return {};
+#else
+    const std::optional<std::filesystem::path> folder = DataDirectory::cache(DataDirectory::processEnvironment());
+    return folder ? *folder / "pictures" : std::filesystem::path{};
+#endif
 }
 
 std::optional<std::filesystem::path> App::dataFolder() const {

@@ -56,6 +56,8 @@ public:
 private:
     // --data-dir, or the desktop's folder for saved games; nothing when there is none.
     std::optional<std::filesystem::path> dataFolder() const;
+    // Where a window keeps its rasterised pictures between runs; empty in a browser, which keeps none.
+    std::filesystem::path pictureCache() const;
     // --dump-prefs alone: prints the saved game, read only, without making, moving or locking anything.
     int dumpSavedGame();
     int play(FrameLoop& loop, const std::optional<Script>& script);

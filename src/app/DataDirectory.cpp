@@ -12,16 +12,26 @@
 
 namespace app {
 
+namespace {
+// An environment variable naming an absolute folder (a relative one would move with the current folder).
+std::optional<std::filesystem::path> absolute(const DataDirectory::Lookup& environment, std::string_view name) {
+    const auto value = environment(name);
+    if (!value || value->empty()) return std::nullopt;
+    std::filesystem::path path(*value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+}  // namespace
+
 std::optional<std::filesystem::path> DataDirectory::standard(const Lookup& environment) {
-    const auto absolute = [&](std::string_view name) -> std::optional<std::filesystem::path> {
-        const auto value = environment(name);
-        if (!value || value->empty()) return std::nullopt;
-        std::filesystem::path path(*value);
-        if (!path.is_absolute()) return std::nullopt;
-        return path;
-    };
-    if (const auto data = absolute("XDG_DATA_HOME")) return *data / "lanestrike";
-    if (const auto home = absolute("HOME")) return *home / ".local" / "share" / "lanestrike";
+    if (const auto data = absolute(environment, "XDG_DATA_HOME")) return *data / "lanestrike";
+    if (const auto home = absolute(environment, "HOME")) return *home / ".local" / "share" / "lanestrike";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DataDirectory::cache(const Lookup& environment) {
+    if (const auto cache = absolute(environment, "XDG_CACHE_HOME")) return *cache / "lanestrike";
+    if (const auto home = absolute(environment, "HOME")) return *home / ".cache" / "lanestrike";
     return std::nullopt;
 }
 

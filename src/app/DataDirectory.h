@@ -20,6 +20,9 @@ public:
     // relative (a relative one would move the save with the current folder); nothing when HOME is not usable
     // either.
     static std::optional<std::filesystem::path> standard(const Lookup& environment);
+    // Where the desktop keeps what can be made again (rasterised pictures): $XDG_CACHE_HOME/lanestrike, or
+    // $HOME/.cache/lanestrike, by the same rules; never inside the saved game's folder.
+    static std::optional<std::filesystem::path> cache(const Lookup& environment);
     static Lookup processEnvironment();
 
     // Makes the folder and its parents as needed; false, with the reason, when there cannot be a folder there.

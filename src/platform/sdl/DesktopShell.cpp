@@ -4,6 +4,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/KeyMap.h"
+#include "platform/sdl/PictureDiskCache.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/TextFit.h"
 #include "platform/ui/Button.h"
@@ -135,6 +136,8 @@ bool DesktopShell::open(std::string& error) {
     }
     scene_ = std::make_unique<SceneRenderer>(*renderer_, fonts_);
     scene_->setLiveDrawing(!config_.headless);
+    if (!config_.headless && !config_.pictureCache.empty())
+        scene_->setDiskCache(std::make_shared<PictureDiskCache>(config_.pictureCache));
     open_ = true;
     return true;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <vector>
 #include <string_view>
 
@@ -66,6 +67,8 @@ public:
     // frame or two, rather than holding the frame up (screenshots always wait for the exact one); on the
     // software renderer, pictures drawn at their own size go straight into the window's pixels.
     void setLiveDrawing(bool live);
+    // Rasterised pictures are kept in this cache on disk and read back from it (see SpriteCache).
+    void setDiskCache(std::shared_ptr<PictureDiskCache> disk) { sprites_.setDiskCache(std::move(disk)); }
 
 private:
     struct WorldView {

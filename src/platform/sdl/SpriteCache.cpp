@@ -1,6 +1,7 @@
 #include "platform/sdl/SpriteCache.h"
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/PictureDiskCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -62,7 +63,21 @@ struct Raster {
     SurfacePtr surface;
     bool opaque = false;
     std::string problem;
+    std::string note;     // what the log should hear of the disk cache
 };
+
+// What made a picture's pixels: SDL's and SDL_image's versions, and the steps this file takes after them.
+// Raise `steps` whenever those change what they make, so that pictures kept on disk are made again.
+std::uint32_t rasteriserVersion() {
+    constexpr std::uint32_t steps = 1;
+    SDL_version sdl{};
+    SDL_GetVersion(&sdl);
+    const SDL_version* image = IMG_Linked_Version();
+    const auto packed = [](const SDL_version& v) {
+        return static_cast<std::uint32_t>(v.major) << 16 | static_cast<std::uint32_t>(v.minor) << 8 | v.patch;
+    };
+    return steps << 24 ^ packed(sdl) << 4 ^ (image ? packed(*image) : 0u) * 0x9e3779b1u;
+}
 
 // The surface in another 32-bit layout. The rasteriser's RGBA, the renderer's ARGB and RGB differ only in where
 // red and blue sit, so those are swapped in place: a full-screen picture is not held twice while it is made.
@@ -87,12 +102,22 @@ void toLayout(Raster& out, std::uint32_t format) {
     if (SurfacePtr converted(SDL_ConvertSurfaceFormat(&s, format, 0)); converted) out.surface = std::move(converted);
 }
 
-// The picture at this size, as the renderer will take it. Safe on any thread: it touches no renderer.
+// The picture at this size, as the renderer will take it: from the disk cache when it has it, else rasterised
+// (and then kept there). Safe on any thread: it touches no renderer.
 Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror,
-                 std::uint32_t opaqueFormat, std::uint32_t translucentFormat) {
+                 std::uint32_t opaqueFormat, std::uint32_t translucentFormat, PictureDiskCache* disk) {
     Raster out;
     out.problem = notAPicture(art.svg);
     if (!out.problem.empty()) return out;
+    static const std::uint32_t version = rasteriserVersion();
+    const PictureDiskCache::Key key{art.svg, width, height, exact, mirror.x, mirror.y, opaqueFormat, translucentFormat, version};
+    if (disk) {
+        if (auto found = disk->load(key, out.note)) {
+            out.surface = std::move(found->surface);
+            out.opaque = found->opaque;
+            return out;
+        }
+    }
     SDL_RWops* source = SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size()));
     out.surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
     SDL_RWclose(source);
@@ -110,7 +135,18 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
     out.opaque = everyPixelOpaque(*out.surface);
     const std::uint32_t format = out.opaque ? opaqueFormat : translucentFormat;
     if (format && format != out.surface->format->format) toLayout(out, format);
+    if (disk) {
+        std::string unwritten;
+        disk->store(key, *out.surface, out.opaque, unwritten);
+        if (!unwritten.empty()) out.note += (out.note.empty() ? "" : "\n") + unwritten;
+    }
     return out;
+}
+// The picture's pixels, once the log has heard what the disk cache had to say about them (on the frame
+// thread: the log is not shared between threads).
+SurfacePtr told(Raster& raster) {
+    if (!raster.note.empty()) logWarning(std::exchange(raster.note, {}));
+    return std::move(raster.surface);
 }
 }  // namespace
 
@@ -124,6 +160,7 @@ struct SpriteCache::Workers {
         bool exact;
         Mirror mirror;
         Formats formats;
+        PictureDiskCache* disk;
     };
     struct Done {
         Key key;
@@ -177,7 +214,7 @@ struct SpriteCache::Workers {
             pending[job.key] = true;
             guard.unlock();
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent);
+                                      job.formats.opaque, job.formats.translucent, job.disk);
             guard.lock();
             pending.erase(job.key);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
@@ -200,7 +237,7 @@ struct SpriteCache::Workers {
             pending.erase(key);
             guard.unlock();
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent);
+                                      job.formats.opaque, job.formats.translucent, job.disk);
             guard.lock();
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
@@ -219,7 +256,7 @@ struct SpriteCache::Workers {
             queue.pop_front();
             pending.erase(job.key);
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent);
+                                      job.formats.opaque, job.formats.translucent, job.disk);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
     }
@@ -314,14 +351,14 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     ++drawsHeld_;
     if (onItsWay) {
         for (auto& d : workers_->await(key))
-            install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);
+            install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
         if (auto it = entries_.find(key); it != entries_.end()) return picture(it->second);
         if (failed_.count(art)) return {standIn(), true, false};
     }
     const auto [width, height] = std::pair{std::get<1>(key), std::get<2>(key)};
     const Formats wanted = formats();
-    Raster raster = rasterise(*art, width, height, exact_, mirror, wanted.opaque, wanted.translucent);
-    return install(key, sprite, std::move(raster.surface), raster.opaque, raster.problem, frame);
+    Raster raster = rasterise(*art, width, height, exact_, mirror, wanted.opaque, wanted.translucent, disk_.get());
+    return install(key, sprite, told(raster), raster.opaque, raster.problem, frame);
 }
 
 void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror) {
@@ -333,14 +370,13 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
     const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
     if (entries_.count(key)) return;
     if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
-    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats()});
+    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats(), disk_.get()});
 }
 
 void SpriteCache::collect(std::uint64_t frame) {
     if (!workers_) return;
     workers_->workOff(frameThreadBudget);
-    for (auto& d : workers_->take())
-        install(d.key, d.sprite, std::move(d.raster.surface), d.raster.opaque, d.raster.problem, frame);
+    for (auto& d : workers_->take()) install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
 }
 
 SpriteCache::Picture SpriteCache::install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque,

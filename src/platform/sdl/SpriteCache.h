@@ -15,6 +15,8 @@ struct SDL_Renderer;
 
 namespace engine::sdl {
 
+class PictureDiskCache;
+
 // Sprite pictures rasterised for one renderer, at the size they are drawn. A graphics card scales textures for
 // nothing, so there a picture is rasterised at the next size step (steps of √2) at or above its drawn size, but
 // never larger than the screen unless it is drawn larger: a picture drawn at many sizes costs a few textures and
@@ -31,6 +33,9 @@ namespace engine::sdl {
 // target's own layout (copied row by row) and, in a live window, a translucent one as ARGB8888, in streaming
 // textures whose pixels the scene renderer may draw into the window itself. Screenshots and tests keep the
 // rasteriser's layout and SDL's own arithmetic: the same bytes as ever.
+//
+// With a disk cache, what a worker would rasterise is read from it when it is there, and kept in it when made:
+// a start then reads the pictures of its first frame instead of making them.
 class SpriteCache {
 public:
     struct Picture {
@@ -73,6 +78,8 @@ public:
     void setWaitForMissing(bool wait) { waitForMissing_ = wait; }
     // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
     void setScreenSide(int pixels) { screenSide_ = pixels; }
+    // Pictures are read from this cache when it has them and kept in it when rasterised (none: always rasterised).
+    void setDiskCache(std::shared_ptr<PictureDiskCache> disk) { disk_ = std::move(disk); }
 
     // The side, in pixels, a picture drawn this large is rasterised at: the next size step at or above it.
     static int sizeStep(float pixels);
@@ -115,6 +122,7 @@ private:
     std::map<Key, std::uint64_t> asked_;   // sizes drawn scaled, and the frame they were last asked for
     std::map<const SpriteArt*, Sprite> failed_;
     TexturePtr standIn_;
+    std::shared_ptr<PictureDiskCache> disk_;   // before the workers, which use it
     std::unique_ptr<Workers> workers_;
 };
 
