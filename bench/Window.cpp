@@ -7,6 +7,8 @@
 //                         with the renderer the shell chooses for this machine, 1 with SDL's accelerated
 //                         OpenGL renderer, whatever OpenGL there is; C 0 without the disk cache of pictures,
 //                         1 with an empty one (a first launch), 2 with one an earlier start filled
+//   BM_OpenGlFloor        SDL alone, no game: video started, a window, the OpenGL renderer (Mesa's context),
+//                         one picture blended and shown; counters give each step. What /1/* cannot go under
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
@@ -106,6 +108,52 @@ BENCHMARK(BM_WindowedStart)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+// What SDL's OpenGL renderer costs here before the game draws anything of its own: SDL's video started, a
+// window made, the renderer (the OpenGL context) made, and one picture drawn blended over a cleared window
+// and shown, as a first frame does. The floor under BM_WindowedStart/1/*.
+void BM_OpenGlFloor(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    setUp(true);
+    double video = 0, window = 0, renderer = 0, drawn = 0;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        const auto videoUp = Clock::now();
+        SDL_Window* w = SDL_CreateWindow("Lanestrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        const auto windowUp = Clock::now();
+        SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+        const auto rendererUp = Clock::now();
+        if (r) {
+            std::vector<std::uint32_t> pixels(256 * 256, 0x80ff8800u);
+            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+            SDL_UpdateTexture(t, nullptr, pixels.data(), 256 * 4);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r, 10, 10, 30, 255);
+            SDL_RenderClear(r);
+            SDL_RenderCopy(r, t, nullptr, nullptr);
+            SDL_RenderPresent(r);
+            SDL_DestroyTexture(t);
+        }
+        const auto shown = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+        video += ms(start, videoUp);
+        window += ms(videoUp, windowUp);
+        renderer += ms(windowUp, rendererUp);
+        drawn += ms(rendererUp, shown);
+        if (r) SDL_DestroyRenderer(r);
+        if (w) SDL_DestroyWindow(w);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["video_ms"] = video / n;
+    state.counters["window_ms"] = window / n;
+    state.counters["renderer_ms"] = renderer / n;
+    state.counters["first_draw_ms"] = drawn / n;
+}
+BENCHMARK(BM_OpenGlFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_WindowedBattle(benchmark::State& state) {
     if (!haveDisplay(state)) return;

@@ -70,6 +70,18 @@ bool mayHaveGraphicsCard() {
 #endif
 }
 
+// Whether the window's renderer will be SDL's OpenGL one (or tried first): named outright, or on a desktop
+// Linux with a graphics card, where it is SDL's first choice.
+bool triesOpenGl() {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named && *named) return std::string_view(named).rfind("opengl", 0) == 0;
+#if defined(__linux__) && !defined(__ANDROID__)
+    return mayHaveGraphicsCard();
+#else
+    return false;
+#endif
+}
+
 // The OpenGL device the current renderer draws with, or empty when it is not OpenGL.
 std::string openGlDevice() {
     using GetString = const unsigned char* (*)(unsigned);
@@ -117,8 +129,14 @@ bool DesktopShell::open(std::string& error) {
             return false;
         }
     } else {
-        window_.reset(SDL_CreateWindow("Lanestrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
-                                       config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        // SDL's OpenGL renderer needs a window made for OpenGL, and makes a plain one again for it: one made so at
+        // once saves that (10 ms with Mesa on the CPU). Where OpenGL cannot be loaded, a plain one.
+        const auto openWindow = [&](Uint32 extra) {
+            window_.reset(SDL_CreateWindow("Lanestrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                                           config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extra));
+        };
+        if (triesOpenGl()) openWindow(SDL_WINDOW_OPENGL);
+        if (!window_) openWindow(0);
         if (!window_) {
             error = std::string("cannot open a window: ") + SDL_GetError() + " (--headless runs without one)";
             return false;

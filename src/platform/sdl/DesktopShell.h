@@ -34,7 +34,7 @@ struct ShellConfig {
     int width = 1280, height = 720;   // window size (--size WxH)
     bool headless = false;            // no window: render into an off-screen surface with the software renderer
     ui::Insets safeArea{};            // edges kept free of the layout (--safe-area), reference pixels
-    std::filesystem::path pictureCache;   // a window's rasterised pictures are kept here between runs (empty: not kept)
+    std::filesystem::path pictureCache{};   // a window's rasterised pictures are kept here between runs (empty: not kept)
 };
 
 // The desktop around a runtime: a resizable window (or, headless, an off-screen surface), the player's

@@ -366,7 +366,7 @@ TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
 // Bad sizes and unwritable paths are refused with a message, and nothing is left behind.
 TEST(ShellLifecycle, RefusalsComeWithAMessage) {
     Runtime runtime;
-    for (const sdl::ShellConfig config : {sdl::ShellConfig{.width = 0, .height = 720, .headless = true},
+    for (const sdl::ShellConfig& config : {sdl::ShellConfig{.width = 0, .height = 720, .headless = true},
                                           sdl::ShellConfig{.width = 1280, .height = -5, .headless = true},
                                           sdl::ShellConfig{.width = 100000, .height = 720, .headless = true}}) {
         sdl::DesktopShell shell(runtime, config);
