@@ -47,6 +47,18 @@ void blendPixels(const std::uint32_t* source, std::uint32_t* target, int n, Pixe
     }
 }
 
+// SDL fills a translucent rectangle with its colour premultiplied and what is under it scaled, each divided by 255
+// and cut: the same arithmetic here, so a filled rectangle looks as SDL draws it.
+void fillRowPixels(std::uint32_t* target, int n, PixelTint colour) {
+    const std::uint32_t keep = 255u - colour.a;
+    const std::uint32_t r = colour.r * colour.a / 255u, g = colour.g * colour.a / 255u, b = colour.b * colour.a / 255u;
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t d = target[i];
+        target[i] = 0xff000000u | (((d >> 16) & 255) * keep / 255 + r) << 16 |
+                    (((d >> 8) & 255) * keep / 255 + g) << 8 | ((d & 255) * keep / 255 + b);
+    }
+}
+
 #if defined(__SSE2__)
 // x / 255, rounded, in each 16-bit lane (x up to 255 * 255).
 inline __m128i div255(__m128i x) {
@@ -93,11 +105,34 @@ void blendRow(const std::uint32_t* source, std::uint32_t* target, int n, PixelTi
     }
     blendPixels<Tinted, Opaque>(source + i, target + i, n - i, tint);
 }
+// x / 255, cut, in each 16-bit lane (x up to 255 * 255).
+inline __m128i div255Down(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+void fillRow(std::uint32_t* target, int n, PixelTint colour) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - colour.a));
+    const auto share = [&](std::uint8_t c) { return static_cast<short>(c * colour.a / 255); };
+    const __m128i added = _mm_setr_epi16(share(colour.b), share(colour.g), share(colour.r), 0, share(colour.b),
+                                         share(colour.g), share(colour.r), 0);
+    const __m128i solid = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+        const __m128i low = _mm_add_epi16(div255Down(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep)), added);
+        const __m128i high = _mm_add_epi16(div255Down(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep)), added);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_or_si128(_mm_packus_epi16(low, high), solid));
+    }
+    fillRowPixels(target + i, n - i, colour);
+}
 #else
 template <bool Tinted, bool Opaque>
 void blendRow(const std::uint32_t* source, std::uint32_t* target, int n, PixelTint tint) {
     blendPixels<Tinted, Opaque>(source, target, n, tint);
 }
+
+void fillRow(std::uint32_t* target, int n, PixelTint colour) { fillRowPixels(target, n, colour); }
 #endif
 
 void tintedCopyRow(const std::uint32_t* source, std::uint32_t* target, int n, PixelTint tint) {
@@ -134,6 +169,20 @@ void drawPixels(const PixelView& source, int sx, int sy, int w, int h, PixelView
         } else {
             tinted ? blendRow<true, false>(from, to, n, tint) : blendRow<false, false>(from, to, n, tint);
         }
+    }
+}
+
+void fillPixels(PixelView& target, int x, int y, int w, int h, PixelTint colour) {
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, target.width), y1 = std::min(y + h, target.height);
+    if (x1 <= x0 || y1 <= y0 || colour.a == 0) return;
+    const std::uint32_t solid = 0xff000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+    for (int row = y0; row < y1; ++row) {
+        std::uint32_t* to = rowOf(target, x0, row);
+        if (colour.a == 255)
+            std::fill_n(to, x1 - x0, solid);
+        else
+            fillRow(to, x1 - x0, colour);
     }
 }
 

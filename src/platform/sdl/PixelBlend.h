@@ -23,4 +23,8 @@ struct PixelTint {
 void drawPixels(const PixelView& source, int sx, int sy, int w, int h, PixelView& target, int x, int y,
                 PixelTint tint, bool blend, bool opaque);
 
+// Fills the w by h block at (x, y) of `target`, cut to its edges, with `colour` laid over what is there by its
+// alpha, to the level SDL's software renderer fills a blended rectangle (written outright when opaque).
+void fillPixels(PixelView& target, int x, int y, int w, int h, PixelTint colour);
+
 }  // namespace engine::sdl

@@ -19,6 +19,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -39,6 +41,8 @@ constexpr int maxDotSide = 128;
 constexpr std::size_t maxCovers = 4;
 // Pictures placed farther off than this are left to SDL (whose pixel counts are ints too).
 constexpr float farthestPixel = 1 << 20;
+// Drawings into the window of at least this many pixels share their rows out among a few threads.
+constexpr long long sharedPixels = 256 * 256;
 // Hidden pictures of at least this many pixels (a megabyte) are not made ahead.
 constexpr float largestHidden = 512 * 512;
 
@@ -259,10 +263,11 @@ void SceneRenderer::render(const Runtime& runtime) {
     const auto order = ui::UiLayout::drawOrder(runtime);
     const std::ptrdiff_t cover = lastCover(order, now);
     if (cover < 0) {
-        const SDL_Color clear = sdlColor(camera ? camera->background : Color::black());
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-        SDL_RenderClear(renderer_);
-        if (hasWorld) drawWorld(runtime, world);
+        const Color background = camera ? camera->background : Color::black();
+        if (hasWorld)
+            drawWorld(runtime, world, background);
+        else
+            clear(background);
     }
     drawCanvases(order, cover < 0 ? 0 : static_cast<std::size_t>(cover), now);
 
@@ -346,7 +351,13 @@ std::ptrdiff_t SceneRenderer::lastCover(const std::vector<SceneObject*>& order, 
     return -1;
 }
 
-void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
+void SceneRenderer::clear(Color background) {
+    const SDL_Color c = sdlColor(background);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world, Color background) {
     struct Drawable {
         int order;
         const SpriteRenderer* sprite;
@@ -366,8 +377,8 @@ void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
     std::stable_sort(drawables.begin(), drawables.end(),
                      [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
     // Nothing under opaque, unfaded, unturned pictures that together fill the view can be seen (a scrolling
-    // backdrop's two copies side by side, say). Only large pictures are worth asking.
-    std::size_t first = 0;
+    // backdrop's two copies side by side, say), not even the background. Only large pictures are worth asking.
+    std::optional<std::size_t> first;
     std::vector<PixelRect> opaque;
     const float viewArea = world.width * world.height;
     for (std::size_t i = drawables.size(); i-- > 0 && opaque.size() < maxCovers;) {
@@ -389,7 +400,8 @@ void SceneRenderer::drawWorld(const Runtime& runtime, const WorldView& world) {
             break;
         }
     }
-    for (std::size_t i = first; i < drawables.size(); ++i) {
+    if (!first) clear(background);
+    for (std::size_t i = first.value_or(0); i < drawables.size(); ++i) {
         const Drawable& d = drawables[i];
         if (d.sprite)
             drawSpriteRenderer(*d.sprite, world);
@@ -603,6 +615,7 @@ void SceneRenderer::drawDisc(Vec2 centre, float radius, Color color) {
 void SceneRenderer::fillPixels(const PixelRect& area, Color color) {
     if (!(area.w > 0 && area.h > 0) || !(color.a > 0) || !finite(area)) return;
     const SDL_Color c = sdlColor(color);
+    if (direct_ && fillDirect(area, {c.r, c.g, c.b, c.a})) return;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect target = frect(area);
     SDL_RenderFillRectF(renderer_, &target);
@@ -634,13 +647,8 @@ bool SceneRenderer::drawDirect(SDL_Texture* texture, const SDL_Rect* source, con
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND) return false;
-    SDL_Window* window = SDL_RenderGetWindow(renderer_);
-    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
-    if (!screen || SDL_MUSTLOCK(screen) || SDL_GetRenderTarget(renderer_) ||
-        (screen->format->format != SDL_PIXELFORMAT_RGB888 && screen->format->format != SDL_PIXELFORMAT_ARGB8888))
-        return false;
-    // What SDL has queued is drawn first, so that the order holds.
-    SDL_RenderFlush(renderer_);
+    PixelView to;
+    if (!windowPixels(to)) return false;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
@@ -648,10 +656,44 @@ bool SceneRenderer::drawDirect(SDL_Texture* texture, const SDL_Rect* source, con
     SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
     SDL_GetTextureAlphaMod(texture, &tint.a);
     const PixelView from{static_cast<std::uint32_t*>(pixels), pitch, tw, th};
-    PixelView to{static_cast<std::uint32_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
-    drawPixels(from, part.x, part.y, part.w, part.h, to, static_cast<int>(at.x), static_cast<int>(at.y), tint,
-               mode == SDL_BLENDMODE_BLEND, format == SDL_PIXELFORMAT_RGB888);
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    const bool blend = mode == SDL_BLENDMODE_BLEND, opaque = format == SDL_PIXELFORMAT_RGB888;
+    inRows(part.w, part.h, [&](int first, int end) {
+        drawPixels(from, part.x, part.y + first, part.w, end - first, to, x, y + first, tint, blend, opaque);
+    });
     SDL_UnlockTexture(texture);
+    return true;
+}
+
+template <class Draw>
+void SceneRenderer::inRows(int w, int h, const Draw& draw) {
+    if (rows_ && static_cast<long long>(w) * h >= sharedPixels)
+        rows_->run(h, draw);
+    else
+        draw(0, h);
+}
+
+bool SceneRenderer::fillDirect(const PixelRect& area, PixelTint color) {
+    if (std::fabs(area.x) > farthestPixel || std::fabs(area.y) > farthestPixel) return false;
+    PixelView to;
+    if (!windowPixels(to)) return false;
+    // The whole pixels SDL fills for this rectangle: its corner and size cut towards zero, at least one pixel.
+    const int x = static_cast<int>(area.x), y = static_cast<int>(area.y);
+    const int w = std::max(static_cast<int>(std::min(area.w, 2 * farthestPixel)), 1);
+    const int h = std::max(static_cast<int>(std::min(area.h, 2 * farthestPixel)), 1);
+    inRows(w, h, [&](int first, int end) { engine::sdl::fillPixels(to, x, y + first, w, end - first, color); });
+    return true;
+}
+
+bool SceneRenderer::windowPixels(PixelView& pixels) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!screen || SDL_MUSTLOCK(screen) || SDL_GetRenderTarget(renderer_) ||
+        (screen->format->format != SDL_PIXELFORMAT_RGB888 && screen->format->format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    // What SDL has queued is drawn first, so that the order holds.
+    SDL_RenderFlush(renderer_);
+    pixels = {static_cast<std::uint32_t*>(screen->pixels), screen->pitch, screen->w, screen->h};
     return true;
 }
 
@@ -659,6 +701,8 @@ void SceneRenderer::setLiveDrawing(bool live) {
     live_ = live;
     sprites_.setLiveDrawing(live);
     direct_ = live && software_ && SDL_RenderGetWindow(renderer_) && texturePixelsReadable(*renderer_);
+    if (direct_ && !rows_)
+        rows_ = std::make_unique<RowWorkers>(std::min(3u, std::max(2u, std::thread::hardware_concurrency()) - 1));
 }
 
 SDL_Texture* SceneRenderer::dot(int side) {

@@ -3,6 +3,8 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Sprite.h"
 #include "platform/sdl/CanvasView.h"
+#include "platform/sdl/PixelBlend.h"
+#include "platform/sdl/RowWorkers.h"
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextCache.h"
@@ -87,7 +89,9 @@ private:
     // rasterised ahead, on the cache's workers.
     void prepareScene(const Runtime& runtime, const WorldView* world);
     bool coversView(const PixelRect& area) const;
-    void drawWorld(const Runtime& runtime, const WorldView& world);
+    void clear(Color background);
+    // Clears to the background first unless the world's pictures hide it.
+    void drawWorld(const Runtime& runtime, const WorldView& world, Color background);
     void drawSpriteRenderer(const SpriteRenderer& renderer, const WorldView& world);
     void drawParticles(const ParticleEffect& effect, const WorldView& world);
     // The place in the UI's drawing order of the last element that hides everything under it (an opaque
@@ -104,12 +108,19 @@ private:
     void copy(SDL_Texture* texture, const SDL_Rect* source, PixelRect target);
     // Draws a texture at its own size into the window's pixels with the game's own loops, if it can.
     bool drawDirect(SDL_Texture* texture, const SDL_Rect* source, const PixelRect& at);
+    bool fillDirect(const PixelRect& area, PixelTint color);
+    // Calls draw(first, end) over the rows of a w by h drawing: a large one shared out among the row workers.
+    template <class Draw>
+    void inRows(int w, int h, const Draw& draw);
+    // The window's pixels, once what SDL has queued is drawn, when the game's own loops can draw into them.
+    bool windowPixels(PixelView& pixels);
     SDL_Texture* dot(int side);
 
     SDL_Renderer* renderer_;
     bool software_;
     bool live_ = false;
     bool direct_ = false;
+    std::unique_ptr<RowWorkers> rows_;   // in a live window, drawing directly
     SpriteCache sprites_;
     TextCache labels_;
     TextFit fit_;

@@ -329,6 +329,7 @@ TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
             window = &renderer;
             EXPECT_EQ(view.canvasSize(), (Vec2{1920, 1080}));
             painter.fillRect(Rect{{960, 40}, {1920, 80}}, Color{1, 1, 1, 1});
+            painter.fillRect(Rect{{700.5f, 500.3f}, {901, 333}}, Color{0.1f, 0.2f, 0.6f, 0.7f});
             painter.drawText(Rect{{960, 40}, {1920, 80}}, "Ad", 50, Color::black(), ui::Text::Align::Center, true, false);
         }});
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.shell.step(s.shell.waitForNextFrame()));
@@ -345,6 +346,7 @@ TEST(ShellLifecycle, WindowScreenshotsMatchHeadlessOnes) {
     build(s);
     s.shell.setOverlay({.draw = [](SDL_Renderer&, const sdl::CanvasView&, sdl::SceneRenderer& painter) {
         painter.fillRect(Rect{{960, 40}, {1920, 80}}, Color{1, 1, 1, 1});
+        painter.fillRect(Rect{{700.5f, 500.3f}, {901, 333}}, Color{0.1f, 0.2f, 0.6f, 0.7f});
         painter.drawText(Rect{{960, 40}, {1920, 80}}, "Ad", 50, Color::black(), ui::Text::Align::Center, true, false);
     }});
     for (int i = 0; i < 3; ++i) s.shell.step(frame);

@@ -99,3 +99,24 @@ TEST(PixelBlend, DrawsOnlyTheBlockWithinTheTarget) {
     EXPECT_EQ(at(5, 4), blue);
     EXPECT_EQ(at(3, 3), 0u);
 }
+
+// A filled rectangle, translucent or opaque, is exactly what SDL's software renderer fills, cut at the target's
+// edges.
+TEST(PixelBlend, FillsWhatSdlFills) {
+    for (const PixelTint colour :
+         {PixelTint{200, 30, 90, 235}, PixelTint{10, 250, 128, 77}, PixelTint{90, 91, 92, 255}}) {
+        SCOPED_TRACE(static_cast<int>(colour.a));
+        SurfacePtr ours = noise(SDL_PIXELFORMAT_RGB888, 3, false), sdls = noise(SDL_PIXELFORMAT_RGB888, 3, false);
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer.get(), colour.r, colour.g, colour.b, colour.a);
+        const SDL_Rect block{-3, 5, 30, side};
+        SDL_RenderFillRect(renderer.get(), &block);
+        SDL_RenderFlush(renderer.get());
+
+        PixelView target = view(*ours);
+        fillPixels(target, block.x, block.y, block.w, block.h, colour);
+        EXPECT_EQ(largestDifference(*ours, *sdls), 0);
+    }
+}
