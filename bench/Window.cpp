@@ -21,6 +21,7 @@
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DesktopShell.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlLibraries.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -57,6 +58,7 @@ bool haveDisplay(benchmark::State& state) {
 }
 
 void setUp(bool openGl) {
+    engine::sdl::SdlLibraries::prepareProcess();   // as the game's main does
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANESTRIKE_AD_AUTO_CLOSE_SECONDS", "1", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, openGl ? "opengl" : "");

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/sdl/SdlLibraries.h"
 
 #include <iostream>
 
@@ -8,6 +9,7 @@
 #endif
 
 int main(int argc, char** argv) {
+    engine::sdl::SdlLibraries::prepareProcess();
 #if defined(__GLIBC__)
     // Pictures are rasterised on worker threads into large buffers that are freed soon after. glibc would
     // keep that memory in each thread's own pool and raise its threshold for handing big blocks straight

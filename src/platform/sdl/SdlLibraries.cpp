@@ -3,11 +3,19 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+
 namespace engine::sdl {
 
 SdlLibraries::~SdlLibraries() {
     if (ttf_) TTF_Quit();
     if (subsystems_) SDL_QuitSubSystem(subsystems_);
+}
+
+void SdlLibraries::prepareProcess() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
 }
 
 bool SdlLibraries::start(bool video, std::string& error) {
