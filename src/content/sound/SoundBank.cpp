@@ -4,13 +4,8 @@
 #include "platform/engine/AssetFolder.h"
 #include "platform/engine/Log.h"
 
-#include "platform/engine/Compat.h"
-
 #include <algorithm>
-#include <atomic>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace content {
@@ -47,31 +42,22 @@ SoundBank::SoundBank(const std::filesystem::path& folder, Reporter report) {
         listed.push_back(std::move(line));
     }
 
-    // Decoding the files is most of the game's start: a few threads share them where threads can be started
-    // (the browser build has none, and reads them all on this one).
-    std::vector<engine::ClipFile::Result> read(listed.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i; (i = next++) < listed.size();)
-            read[i] = engine::ClipFile::read(folder / listed[i], std::filesystem::path(listed[i]).stem().string());
-    };
-    {
-        std::vector<engine::compat::JoiningThread> helpers;
-        try {
-            for (unsigned k = 1; k < std::min(4u, std::thread::hardware_concurrency()); ++k) helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-        }
-        work();
-    }
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        const std::filesystem::path file = folder / listed[i];
+    // Only the files' headers are read now: an effect's samples are read the first time it plays, the music
+    // is streamed as it plays.
+    for (const std::string& line : listed) {
+        const std::filesystem::path file = folder / line;
         std::string name = file.stem().string();
-        if (!read[i].clip) {
-            report("sound: cannot read " + file.string() + " (" + read[i].error + "); \"" + name + "\" stays silent");
+        const std::string silent = "\"" + name + "\" stays silent";
+        const auto unreadable = [report, file, silent](const std::string& why) {
+            report("sound: cannot read " + file.string() + " (" + why + "); " + silent);
+        };
+        engine::ClipFile::Result opened = engine::ClipFile::open(file, name, unreadable);
+        if (!opened.clip) {
+            unreadable(opened.error);
             continue;
         }
         names_.push_back(name);
-        clips_.emplace(std::move(name), std::make_shared<const engine::AudioClip>(std::move(*read[i].clip)));
+        clips_.emplace(std::move(name), std::make_shared<const engine::AudioClip>(std::move(*opened.clip)));
     }
 }
 

@@ -14,7 +14,9 @@ namespace content {
 // Every sound of the game, read once from the sound folder: the files listed in its sounds.txt, one a line
 // (blank lines and lines starting with '#' skipped), each a clip named by its file name without the ending:
 // the menu and battle music loops, the interface clicks, skills, hits and deaths, per-hero and per-planet boss
-// sounds. A listed file that cannot be read is reported, naming the file, and that sound stays silent.
+// sounds. A listed file that cannot be read is reported, naming the file, and that sound stays silent. Only
+// the files' headers are read at start: an effect's samples are read when it first plays (a file that cannot
+// be read by then is reported then), the music is streamed from its file's bytes as it plays.
 class SoundBank {
 public:
     using Reporter = std::function<void(std::string_view message)>;
@@ -23,7 +25,7 @@ public:
     static constexpr int planetCount = 6;
     static constexpr const char* listName = "sounds.txt";
 
-    // Problems go to the reporter, or to the game's log without one.
+    // Problems go to the reporter, or to the game's log without one; the clips keep it for their first play.
     explicit SoundBank(Reporter report = {});
     SoundBank(const std::filesystem::path& folder, Reporter report);
 

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-bool audible(const ClipHandle& clip) { return clip && !clip->samples.empty(); }
+bool audible(const ClipHandle& clip) { return clip && !clip->empty(); }
 
 }  // namespace
 

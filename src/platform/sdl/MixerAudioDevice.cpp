@@ -49,7 +49,10 @@ private:
     int saved_ = -1;
 };
 
-bool audible(const ClipHandle& clip) { return clip && !clip->samples.empty(); }
+bool audible(const ClipHandle& clip) { return clip && !clip->empty(); }
+
+// Half a second of the mixer's silence: the chunk a streaming channel loops while its effect writes the sound.
+constexpr std::size_t silentBytes = 4096;
 
 int mixerVolume(float volume) {
     if (!(volume > 0)) return 0;   // also catches NaN
@@ -59,6 +62,9 @@ int mixerVolume(float volume) {
 }  // namespace
 
 void MixerAudioDevice::FreeChunk::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void MixerAudioDevice::FreeConverter::operator()(SDL_AudioStream* converter) const { SDL_FreeAudioStream(converter); }
+
+MixerAudioDevice::Stream::Stream(ClipHandle clip, bool loop) : clip(clip), decoder(clip->ogg()), loop(loop) {}
 
 MixerAudioDevice::MixerAudioDevice(bool dummyDriver, Reporter report) : report_(std::move(report)) {
     if (!report_) report_ = [](const std::string& message) { logWarning(message); };
@@ -83,12 +89,16 @@ MixerAudioDevice::MixerAudioDevice(bool dummyDriver, Reporter report) : report_(
     }
     open_ = true;
     channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(firstChannels)));
+    silence_.assign(silentBytes, 0);
+    silentLoop_.reset(Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size())));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    Mix_HaltChannel(-1);   // also takes the streams' effects off their channels
+    sources_.clear();
     chunks_.clear();
+    silentLoop_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -98,6 +108,9 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const ClipHandle& clip) {
     Chunk& entry = chunks_[clip.get()];
     entry.clip = clip;   // a clip that cannot be converted keeps an empty entry, so it is reported once
 
+    // A clip whose file turned out unreadable when first needed stays silent; its loader has said why.
+    const std::vector<std::int16_t>& samples = clip->samples();
+    if (samples.empty()) return nullptr;
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -111,13 +124,20 @@ Mix_Chunk* MixerAudioDevice::chunkFor(const ClipHandle& clip) {
     // SDL_AudioCVT rather than SDL_AudioStream: the stream's resampler (SDL 2.26) drops its last block on a
     // flush, so a clip at another rate would come out short.
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels),
-                          frequency) < 0) {
-        return cannotConvert();
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, clip->sampleRate, format, static_cast<Uint8>(channels),
+                                         frequency);
+    if (needed < 0) return cannotConvert();
+    const auto* pcm = reinterpret_cast<const Uint8*>(samples.data());
+    const std::size_t length = samples.size() * sizeof(samples[0]);
+    if (needed == 0) {
+        // Already the mixer's format: the chunk reads the clip's own samples (the mixer only reads them), which
+        // the entry keeps alive.
+        entry.chunk.reset(Mix_QuickLoad_RAW(const_cast<Uint8*>(pcm), static_cast<Uint32>(length)));
+        return entry.chunk.get();
     }
-    cvt.len = static_cast<int>(clip->samples.size() * sizeof(clip->samples[0]));
+    cvt.len = static_cast<int>(length);
     entry.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(entry.bytes.data(), clip->samples.data(), static_cast<std::size_t>(cvt.len));
+    std::memcpy(entry.bytes.data(), pcm, length);
     cvt.buf = entry.bytes.data();
     if (SDL_ConvertAudio(&cvt) != 0) return cannotConvert();
     entry.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
@@ -152,8 +172,8 @@ void MixerAudioDevice::start(int channel, Mix_Chunk* chunk, bool loop) {
 
 void MixerAudioDevice::play(AudioSourceId id, ClipHandle clip, bool loop, float volume) {
     if (!open_ || !audible(clip)) return;
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;
+    Mix_Chunk* chunk = clip->isStreamed() ? nullptr : chunkFor(clip);
+    if (!clip->isStreamed() && !chunk) return;
     Source& source = sources_[id];
     if (source.channel < 0) {
         source.channel = freeChannel();
@@ -161,8 +181,63 @@ void MixerAudioDevice::play(AudioSourceId id, ClipHandle clip, bool loop, float 
         channels_[static_cast<std::size_t>(source.channel)] = {.used = true, .main = true, .source = id};
     }
     source.volume = volume;
+    if (clip->isStreamed()) {
+        if (!playStream(source, clip, loop)) return;
+    } else {
+        start(source.channel, chunk, loop);
+        source.stream.reset();   // the new play took the stream's effect off the channel
+    }
     source.state = State::Playing;
-    start(source.channel, chunk, loop);
+}
+
+bool MixerAudioDevice::playStream(Source& source, const ClipHandle& clip, bool loop) {
+    auto stream = std::make_unique<Stream>(clip, loop);
+    const auto silent = [&](const std::string& why) {
+        report_("audio: music \"" + clip->name + "\" cannot be played (" + why + "); it stays silent");
+        return false;
+    };
+    if (!stream->decoder.isOpen()) return silent(stream->decoder.error());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (frequency != stream->decoder.sampleRate() || format != AUDIO_S16SYS || channels != 1) {
+        stream->converter.reset(SDL_NewAudioStream(AUDIO_S16SYS, 1, stream->decoder.sampleRate(), format,
+                                                   static_cast<Uint8>(channels), frequency));
+        if (!stream->converter) return silent(SDL_GetError());
+        stream->block.resize(1024);
+    }
+    // Halting takes what played before, and its effect, off the channel under the mixer's lock: after it the
+    // mixer's thread cannot be reading the old stream.
+    Mix_HaltChannel(source.channel);
+    source.stream = std::move(stream);
+    if (Mix_RegisterEffect(source.channel, fillFromStream, nullptr, source.stream.get()) == 0) {
+        source.stream.reset();
+        return silent(Mix_GetError());
+    }
+    start(source.channel, silentLoop_.get(), true);
+    return true;
+}
+
+void MixerAudioDevice::fillFromStream(int, void* buffer, int bytes, void* playing) {
+    Stream& s = *static_cast<Stream*>(playing);
+    auto* out = static_cast<Uint8*>(buffer);
+    const auto size = static_cast<std::size_t>(std::max(bytes, 0));
+    std::size_t filled = 0;
+    if (!s.converter) {
+        filled = 2 * s.decoder.read(reinterpret_cast<std::int16_t*>(out), size / 2, s.loop);
+    } else {
+        SDL_AudioStream* converter = s.converter.get();
+        while (SDL_AudioStreamAvailable(converter) < bytes && !s.decoder.ended()) {
+            const std::size_t n = s.decoder.read(s.block.data(), s.block.size(), s.loop);
+            if (n > 0) SDL_AudioStreamPut(converter, s.block.data(), static_cast<int>(n * 2));
+            if (s.decoder.ended()) SDL_AudioStreamFlush(converter);
+        }
+        filled = static_cast<std::size_t>(std::max(SDL_AudioStreamGet(converter, out, bytes), 0));
+    }
+    if (filled < size) {
+        std::memset(out + filled, 0, size - filled);   // the mixer's samples are signed: 0 is silence
+        if (s.decoder.ended()) s.over = true;
+    }
 }
 
 void MixerAudioDevice::pause(AudioSourceId id) {
@@ -188,6 +263,7 @@ void MixerAudioDevice::stop(AudioSourceId id) {
         channels_[static_cast<std::size_t>(source.channel)] = {};   // a stopped source gives its channel back
         source.channel = -1;
     }
+    source.stream.reset();
     source.state = State::Stopped;
 }
 
@@ -213,7 +289,8 @@ void MixerAudioDevice::setVolume(AudioSourceId id, float volume) {
 bool MixerAudioDevice::isPlaying(AudioSourceId id) const {
     const auto s = sources_.find(id);
     if (!open_ || suspended_ || s == sources_.end() || s->second.state != State::Playing) return false;
-    return Mix_Playing(s->second.channel) != 0 && Mix_Paused(s->second.channel) == 0;
+    const Stream* stream = s->second.stream.get();
+    return Mix_Playing(s->second.channel) != 0 && Mix_Paused(s->second.channel) == 0 && !(stream && stream->over);
 }
 
 void MixerAudioDevice::pauseAll() {

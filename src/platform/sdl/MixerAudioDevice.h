@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipStream.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,12 +12,15 @@
 #include <vector>
 
 struct Mix_Chunk;
+struct _SDL_AudioStream;
 
 namespace engine {
 
-// Plays through SDL_mixer. Clips are converted to the mixer's format once, on their first play. Each source
-// holds a channel of its own for its main clip; one-shots take any free channel, and the mixer gets more
-// channels when a pile-up needs them. Only one may exist at a time: it opens and closes SDL's audio.
+// Plays through SDL_mixer. Clips are converted to the mixer's format once, on their first play (used as they
+// are where the format is already the mixer's). A streamed clip (the music) is decoded a block at a time on
+// the mixer's own thread as its channel plays. Each source holds a channel of its own for its main clip;
+// one-shots take any free channel, and the mixer gets more channels when a pile-up needs them. Only one may
+// exist at a time: it opens and closes SDL's audio.
 class MixerAudioDevice final : public AudioDevice {
 public:
     using Reporter = std::function<void(const std::string& message)>;
@@ -46,14 +51,30 @@ private:
     };
     struct Chunk {
         ClipHandle clip;                  // keeps the clip, so its address cannot name another one later
-        std::vector<std::uint8_t> bytes;  // the mixer's chunk points into these
+        std::vector<std::uint8_t> bytes;  // the mixer's chunk points into these, or into the clip's samples
         std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
+    };
+    struct FreeConverter {
+        void operator()(_SDL_AudioStream* converter) const;
+    };
+    // A streamed clip playing on a channel. The mixer's thread reads it while the channel plays; this thread
+    // makes and drops it only while the channel is halted.
+    struct Stream {
+        ClipHandle clip;
+        ClipStream decoder;
+        bool loop = false;
+        std::unique_ptr<_SDL_AudioStream, FreeConverter> converter;   // only where the mixer's format differs
+        std::vector<std::int16_t> block;                              // decoded ahead of the converter
+        std::atomic<bool> over{false};                                // an unlooped stream has played out
+
+        Stream(ClipHandle clip, bool loop);
     };
     enum class State { Stopped, Playing, Paused };
     struct Source {
         int channel = -1;
         float volume = 1;
         State state = State::Stopped;
+        std::unique_ptr<Stream> stream;   // the main clip, when it is streamed
     };
     struct Channel {
         bool used = false;
@@ -63,6 +84,9 @@ private:
     };
 
     Mix_Chunk* chunkFor(const ClipHandle& clip);
+    // The stream's effect on its channel: fills the channel's buffer with the next decoded block.
+    static void fillFromStream(int channel, void* buffer, int bytes, void* stream);
+    bool playStream(Source& source, const ClipHandle& clip, bool loop);
     int freeChannel();
     void applyVolume(int channel);
     void start(int channel, Mix_Chunk* chunk, bool loop);
@@ -73,6 +97,8 @@ private:
     std::map<const AudioClip*, Chunk> chunks_;
     std::map<AudioSourceId, Source> sources_;
     std::vector<Channel> channels_;
+    std::vector<std::uint8_t> silence_;                // what a streaming channel "plays" under its effect
+    std::unique_ptr<Mix_Chunk, FreeChunk> silentLoop_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "content/sound/SoundBank.h"
+#include "platform/audio/ClipStream.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,19 @@ std::vector<Intended> intendedClips() {
 
 bool isMusic(const std::string& name) { return name.starts_with("music_"); }
 
+// Every sample of the clip, as it plays: a streamed one decoded through once.
+std::vector<std::int16_t> pcm(const engine::AudioClip& clip) {
+    if (!clip.isStreamed()) return clip.samples();
+    engine::ClipStream stream(clip.ogg());
+    std::vector<std::int16_t> out(clip.frames() + 1);
+    out.resize(stream.read(out.data(), out.size(), false));
+    return out;
+}
+
 std::vector<float> levels(const engine::AudioClip& clip) {
-    std::vector<float> out(clip.samples.size());
-    std::transform(clip.samples.begin(), clip.samples.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
+    const std::vector<std::int16_t> samples = pcm(clip);
+    std::vector<float> out(samples.size());
+    std::transform(samples.begin(), samples.end(), out.begin(), [](std::int16_t s) { return s / 32768.0f; });
     return out;
 }
 
@@ -127,10 +138,10 @@ TEST_F(SoundBankTest, MusicLoopsWithoutASeam) {
 // Heroes and bosses each sound like themselves: no two clips of the bank are the same.
 TEST_F(SoundBankTest, EveryClipIsItsOwn) {
     const std::vector<std::string>& names = bank->names();
+    std::vector<std::vector<std::int16_t>> played;
+    for (const std::string& name : names) played.push_back(pcm(*bank->clip(name)));
     for (std::size_t a = 0; a < names.size(); ++a) {
-        for (std::size_t b = a + 1; b < names.size(); ++b) {
-            EXPECT_NE(bank->clip(names[a])->samples, bank->clip(names[b])->samples) << names[a] << " " << names[b];
-        }
+        for (std::size_t b = a + 1; b < names.size(); ++b) EXPECT_NE(played[a], played[b]) << names[a] << " " << names[b];
     }
 }
 
@@ -159,6 +170,12 @@ TEST(SoundBankFaults, UnreadableFilesAreReportedAndStaySilent) {
             << file;
     }
     for (const std::string& message : heard) EXPECT_TRUE(message.starts_with("sound: ")) << message;
+
+    // An effect's samples are read at its first play: a file gone by then is reported then, and stays silent.
+    std::filesystem::remove(folder / "click.wav");
+    EXPECT_TRUE(bank.clip("click")->samples().empty());
+    ASSERT_EQ(heard.size(), 7u);
+    EXPECT_NE(heard.back().find("cannot read " + (folder / "click.wav").string()), std::string::npos) << heard.back();
 
     std::vector<std::string> none;
     const SoundBank empty(folder / "nowhere", [&none](std::string_view message) { none.emplace_back(message); });

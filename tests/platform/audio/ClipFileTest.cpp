@@ -1,8 +1,14 @@
 #include "platform/audio/ClipFile.h"
 
+#include "platform/engine/AssetFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -57,7 +63,7 @@ TEST(ClipFile, ReadsSixteenBitWav) {
         ASSERT_TRUE(r.clip) << r.error;
         EXPECT_EQ(r.clip->name, "sound");
         EXPECT_EQ(r.clip->sampleRate, c.rate);
-        EXPECT_EQ(r.clip->samples, c.expected);
+        EXPECT_EQ(r.clip->samples(), c.expected);
     }
 }
 
@@ -88,4 +94,43 @@ TEST(ClipFile, RefusesWhatItCannotPlaySayingWhy) {
     }
     EXPECT_NE(ClipFile::read("/nonexistent/sound.wav", "sound").error, "");
     EXPECT_NE(ClipFile::read("/nonexistent/sound.flac", "sound").error.find("not a .wav or .ogg"), std::string::npos);
+}
+
+// As the game keeps them: a WAV file's header is checked at once and its samples read at their first need (a
+// file gone by then is reported once and the clip is silent); an Ogg Vorbis file is kept to be streamed.
+TEST(ClipFile, OpensWavForFirstNeedAndOggForStreaming) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("lanestrike-clipfile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::vector<std::int16_t> pcm{0, 1000, -32768, 32767, 5};
+    std::ofstream(folder / "tone.wav", std::ios::binary) << wav(format(1, 1, 22050, 16) + chunk("data", samples(pcm)));
+    std::ofstream(folder / "cut.wav", std::ios::binary) << wav(format(1, 1, 22050, 16) + chunk("data", samples(pcm))).substr(0, 50);
+
+    std::vector<std::string> heard;
+    const auto report = [&heard](const std::string& why) { heard.push_back(why); };
+    ClipFile::Result tone = ClipFile::open(folder / "tone.wav", "tone", report);
+    ASSERT_TRUE(tone.clip) << tone.error;
+    EXPECT_EQ(tone.clip->frames(), pcm.size());
+    EXPECT_EQ(tone.clip->sampleRate, 22050);
+    EXPECT_FALSE(tone.clip->isStreamed());
+    EXPECT_EQ(tone.clip->samples(), pcm);
+
+    ClipFile::Result gone = ClipFile::open(folder / "tone.wav", "gone", report);
+    ASSERT_TRUE(gone.clip);
+    std::filesystem::remove(folder / "tone.wav");
+    EXPECT_FALSE(gone.clip->empty());
+    EXPECT_TRUE(gone.clip->samples().empty());
+    EXPECT_TRUE(gone.clip->samples().empty());
+    EXPECT_TRUE(gone.clip->empty());
+    EXPECT_EQ(heard.size(), 1u);
+
+    EXPECT_NE(ClipFile::open(folder / "cut.wav", "cut", report).error.find("cut short"), std::string::npos);
+    EXPECT_NE(ClipFile::open(folder / "none.wav", "none", report).error, "");
+    EXPECT_NE(ClipFile::open(folder / "none.ogg", "none", report).error, "");
+
+    const ClipFile::Result music = ClipFile::open(engine::assetFolder("sound") / "music_menu.ogg", "music", report);
+    ASSERT_TRUE(music.clip) << music.error;
+    EXPECT_TRUE(music.clip->isStreamed());
+    EXPECT_TRUE(music.clip->samples().empty());
+    EXPECT_NEAR(music.clip->length(), 32 * 60.0f / 112, 0.003);
+    std::filesystem::remove_all(folder);
 }

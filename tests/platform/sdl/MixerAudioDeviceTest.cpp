@@ -1,10 +1,15 @@
 #include "platform/sdl/MixerAudioDevice.h"
 
+#include "platform/audio/ClipStream.h"
+#include "platform/engine/AssetFolder.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -20,10 +25,10 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 engine::ClipHandle tone(std::string name, float seconds, int rate = 44100) {
-    engine::AudioClip clip{std::move(name), rate, {}};
-    const int n = static_cast<int>(seconds * static_cast<float>(rate));
-    for (int i = 0; i < n; ++i) clip.samples.push_back(static_cast<std::int16_t>(16384 * std::sin(static_cast<float>(i) * 0.06f)));
-    return std::make_shared<const engine::AudioClip>(std::move(clip));
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(16384 * std::sin(static_cast<float>(i) * 0.06f));
+    return std::make_shared<const engine::AudioClip>(std::move(name), rate, std::move(samples));
 }
 
 std::vector<int> playingChannels() {
@@ -157,6 +162,12 @@ TEST_F(MixerAudioDeviceTest, ClipsAreConvertedOnceAndBadOnesStaySilent) {
     EXPECT_NEAR(static_cast<double>(chunk->alen) / bytesPerFrame, frequency, frequency * 0.01);
     audio.play(1, slow, false, 1.0f);
     EXPECT_EQ(Mix_GetChunk(channel), chunk);
+    // A clip already in the mixer's format is played from its own samples, not a copy.
+    if (frequency == 44100 && format == AUDIO_S16SYS && channels == 1) {
+        const auto ready = tone("ready", 0.5f);
+        audio.play(1, ready, false, 1.0f);
+        EXPECT_EQ(static_cast<const void*>(Mix_GetChunk(channel)->abuf), static_cast<const void*>(ready->samples().data()));
+    }
 
     const auto broken = std::make_shared<const engine::AudioClip>(engine::AudioClip{"broken", 0, {3277, 6554}});
     audio.play(2, broken, false, 1.0f);
@@ -165,6 +176,75 @@ TEST_F(MixerAudioDeviceTest, ClipsAreConvertedOnceAndBadOnesStaySilent) {
     EXPECT_EQ(playingChannels().size(), 1u);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_THAT(reports[0], HasSubstr("\"broken\""));
+}
+
+// The start of the shipped battle music, cut at a page of its file: a short stream of its own.
+engine::ClipHandle shortMusic(std::size_t atLeastBytes, bool damaged = false) {
+    std::string bytes, error;
+    EXPECT_TRUE(engine::readWholeFile(engine::assetFolder("sound") / "music_battle.ogg", bytes, error)) << error;
+    bytes.resize(bytes.find("OggS", atLeastBytes));
+    if (damaged) bytes = "not a stream at all";
+    const auto ogg = std::make_shared<const std::string>(std::move(bytes));
+    const engine::ClipStream check(ogg);
+    return std::make_shared<const engine::AudioClip>(
+        engine::AudioClip::streamed(damaged ? "damaged" : "music", 44100, damaged ? 44100 : check.frames(), ogg));
+}
+
+// Counts the mixer's buffers that carried any sound, on the mixer's thread.
+std::atomic<int> audibleBuffers{0};
+void countAudible(void*, Uint8* stream, int bytes) {
+    if (std::any_of(stream, stream + bytes, [](Uint8 b) { return b != 0; })) ++audibleBuffers;
+}
+
+// Music streamed from its file plays on the source's channel, looped past its end or played out once,
+// paused, held by the lost focus, stopped and replaced, with every rule of a main clip; a file that cannot be
+// streamed is reported and stays silent.
+TEST_F(MixerAudioDeviceTest, StreamedMusicFollowsTheMainClipsRules) {
+    Mix_SetPostMix(countAudible, nullptr);
+    const auto music = shortMusic(12000);
+    ASSERT_GT(music->frames(), 0u);
+    ASSERT_LT(music->length(), 1.0f);
+    const auto heard = [] {
+        const int before = audibleBuffers.load();
+        return eventually([&] { return audibleBuffers.load() > before + 2; });
+    };
+
+    audio.play(1, music, true, 0.5f);
+    ASSERT_EQ(playingChannels().size(), 1u);
+    const int channel = playingChannels()[0];
+    EXPECT_EQ(Mix_Volume(channel, -1), 64);
+    EXPECT_TRUE(audio.isPlaying(1));
+    EXPECT_TRUE(heard());
+    std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(1500 * music->length())));
+    EXPECT_TRUE(audio.isPlaying(1));   // went round
+    EXPECT_TRUE(heard());
+
+    audio.pause(1);
+    EXPECT_FALSE(audio.isPlaying(1));
+    audio.resume(1);
+    audio.pauseAll();
+    EXPECT_FALSE(audio.isPlaying(1));
+    audio.resumeAll();
+    EXPECT_TRUE(audio.isPlaying(1));
+
+    audio.play(1, tone("held", 2), true, 1.0f);   // a held clip replaces the stream on the same channel
+    EXPECT_EQ(playingChannels(), std::vector<int>{channel});
+    EXPECT_TRUE(audio.isPlaying(1));
+    audio.play(1, music, false, 1.0f);             // and the stream comes back, this time once
+    EXPECT_TRUE(audio.isPlaying(1));
+    EXPECT_TRUE(eventually([&] { return !audio.isPlaying(1); }));
+
+    audio.play(1, music, true, 1.0f);
+    audio.stop(1);
+    EXPECT_FALSE(audio.isPlaying(1));
+    EXPECT_TRUE(playingChannels().empty());
+
+    audio.play(2, shortMusic(0, true), true, 1.0f);
+    EXPECT_FALSE(audio.isPlaying(2));
+    EXPECT_TRUE(playingChannels().empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_THAT(reports[0], HasSubstr("\"damaged\" cannot be played"));
+    Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST(MixerAudioDevice, WithoutSoundOutputItReportsAndPlaysNothing) {

@@ -38,14 +38,14 @@ TEST(ClipWriter, FilesReadBackAtTheirLength) {
         const std::vector<std::int16_t> pcm = soundgen::toPcm16(s);
         const engine::ClipFile::Result wav = engine::ClipFile::decode(soundgen::wavFile(pcm, 44100), "wav", "w");
         ASSERT_TRUE(wav.clip) << wav.error;
-        EXPECT_EQ(wav.clip->samples, pcm);
+        EXPECT_EQ(wav.clip->samples(), pcm);
 
         const std::string ogg = soundgen::oggFile(s, 44100, 0.5f);
         ASSERT_FALSE(ogg.empty());
         const engine::ClipFile::Result back = engine::ClipFile::decode(ogg, "ogg", "o");
         ASSERT_TRUE(back.clip) << back.error;
         EXPECT_EQ(back.clip->sampleRate, 44100);
-        ASSERT_EQ(back.clip->samples.size(), pcm.size());
-        if (n >= 4096) EXPECT_NEAR(rms(back.clip->samples), rms(pcm), 0.01 * rms(pcm));
+        ASSERT_EQ(back.clip->samples().size(), pcm.size());
+        if (n >= 4096) EXPECT_NEAR(rms(back.clip->samples()), rms(pcm), 0.01 * rms(pcm));
     }
 }
