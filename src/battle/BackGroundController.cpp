@@ -27,11 +27,12 @@ void BackGroundController::start() {
 void BackGroundController::ResizeSpriteToScree() {
     const auto* camera = engine::Runtime::current().findObjectOfType<engine::Camera>();
     const auto* renderer = sr.get();
-    if (!camera || !renderer) {
+    const bool sized = size.x > 0 && size.y > 0;
+    if (!camera || (!renderer && !sized)) {
         engine::logWarning(object().name + " cannot fill the screen: it needs a camera and a sprite renderer");
         return;
     }
-    const engine::Vec2 world = renderer->bounds().size;
+    const engine::Vec2 world = sized ? size : renderer->bounds().size;
     if (world.x <= 0 || world.y <= 0) {
         engine::logWarning(object().name + " cannot fill the screen: its sprite has no size");
         return;

@@ -43,6 +43,14 @@ constexpr Vec3 bossGate{10.5f, -0.3f, 0};    // the boss and the UFOs come in fr
 constexpr float pickupX = 11.2f;
 constexpr int backdropOrder = -100;
 constexpr int alarmOrder = 60;           // over everything on the field
+// The boss warning's red edge fills the view; its four strips each sit in one corner of it (-1 left or
+// bottom, 1 right or top), so that each is placed from the view's edges.
+constexpr engine::Vec2 alarmSize{17.78f, 10};
+struct AlarmStrip {
+    const char* name;
+    engine::Vec2 corner;
+};
+constexpr AlarmStrip alarmStrips[] = {{"top", {-1, 1}}, {"right", {1, 1}}, {"bottom", {1, -1}}, {"left", {-1, -1}}};
 
 engine::SpriteRenderer& sprite(SceneObject& o, const engine::Sprite& look, int order) {
     auto& r = o.add<engine::SpriteRenderer>();
@@ -113,8 +121,14 @@ void FightScenery::addBoss(engine::Runtime& runtime, const SceneContent& content
     // The warning: a lettered panel that slides down over the display while the fight stands still, and a
     // red edge around the field while it rests.
     SceneObject& alarm = runtime.createObject("efff");
-    sprite(alarm, art.sprite("fx/alarm"), alarmOrder);
-    alarm.add<game::BackGroundController>();
+    alarm.add<game::BackGroundController>().size = alarmSize;
+    for (const AlarmStrip& strip : alarmStrips) {
+        SceneObject& part = runtime.createObject(std::string("alarm_") + strip.name, &alarm);
+        const engine::Sprite& look = art.sprite(std::string("fx/alarm/") + strip.name);
+        part.transform().localPosition = {strip.corner.x * (alarmSize.x - look.size().x) / 2,
+                                          strip.corner.y * (alarmSize.y - look.size().y) / 2, 0};
+        sprite(part, look, alarmOrder);
+    }
     alarm.setActive(false);
 
     const ui::UiKit kit;

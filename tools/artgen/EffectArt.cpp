@@ -198,16 +198,26 @@ void EffectArt::addTo(std::vector<engine::Sprite>& out) {
         add("fx/charge", s, {1, 1});
     }
     {
-        // The red flash around the edges of the view while the boss warning rests.
-        Svg s(1778, 1000);
-        Path frame;
-        frame.M(0, 0).H(1778).V(1000).H(0).Z().M(120, 120).H(1658).V(880).H(120).Z();
-        Style edge = fill(c(0xff2a2a), 0.35f);
-        edge.evenOdd = true;
-        s.path(frame, edge);
-        s.rect(120, 120, 1538, 760, 60, line(c(0xff4a4a), 30, 0.5f));
-        s.rect(150, 150, 1478, 700, 50, line(c(0xff8a8a), 10, 0.4f));
-        add("fx/alarm", s, {17.78f, 10});
+        // The red flash around the edges of the view while the boss warning rests, 1778x1000 in all. It is
+        // drawn as four strips, each one view of the whole design, so that the empty middle costs no pixels:
+        // a pinwheel, each strip reaching from one corner of the view along one edge, 170 deep (the inner
+        // line's rounded corners reach 168 in), so that where two strips meet, each is placed from the view's
+        // edge and they join on the same whole pixel at any screen size.
+        const auto strip = [&](const std::string& name, float x, float y, float w, float h) {
+            Svg s(x, y, w, h);
+            Path frame;
+            frame.M(0, 0).H(1778).V(1000).H(0).Z().M(120, 120).H(1658).V(880).H(120).Z();
+            Style edge = fill(c(0xff2a2a), 0.35f);
+            edge.evenOdd = true;
+            s.path(frame, edge);
+            s.rect(120, 120, 1538, 760, 60, line(c(0xff4a4a), 30, 0.5f));
+            s.rect(150, 150, 1478, 700, 50, line(c(0xff8a8a), 10, 0.4f));
+            add("fx/alarm/" + name, s, {w / 100, h / 100});
+        };
+        strip("top", 0, 0, 1608, 170);
+        strip("right", 1608, 0, 170, 830);
+        strip("bottom", 170, 830, 1608, 170);
+        strip("left", 0, 170, 170, 830);
     }
 }
 

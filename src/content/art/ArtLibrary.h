@@ -68,7 +68,9 @@ namespace content {
 //   fx/spark 1.2 [effSkill1]   fx/burst 2 [effUfo]   fx/explosion 1.8 [effShitBay]   fx/blast 4 [effBossDied]
 //   fx/contact 1.4 ["effng"]   fx/coin 1 ["coinEff"]   fx/bean 1.6 ["effDau"]   fx/pop 1, meant to be
 //   scaled up   fx/transform 2×3   fx/tele/0, fx/tele/1 1.4×1.8 [telecontrol.spr]   fx/charge 1, white
-//   for tinting   fx/alarm 17.78×10, a red edge around the view while the boss warning rests
+//   for tinting   fx/alarm/<top|right|bottom|left>, a red edge around the view while the boss warning
+//   rests, in four strips of one 17.78×10 design: top 16.08×1.7 from the top left corner, right 1.7×8.3
+//   from the top right, bottom 16.08×1.7 from the bottom right, left 1.7×8.3 from the bottom left
 // Canvas, px
 //   ui/button/<round|rect>/<orange|green|blue|red>/<normal|pressed|disabled>  round 200×200, rect 420×150
 //   ui/move/<up|down|left|right> 200×200   ui/skill/<0..3> 220×220   ui/bean/<red|green> 180×180
