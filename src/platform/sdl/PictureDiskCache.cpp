@@ -230,6 +230,7 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool op
     header.svgBytes = key.svg.size();
     header.pixelSum = pixelSum(pixels, pixelBytes);
     const std::uint64_t bytes = sizeof header + key.svg.size() + pixelBytes;
+    if (bytes > bound_ / 4) return;   // one picture would push out most of the others
 
     const std::filesystem::path path = fileFor(key);
     std::filesystem::path partial;

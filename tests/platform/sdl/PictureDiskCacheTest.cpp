@@ -180,6 +180,10 @@ TEST(PictureDiskCache, StaysBoundedAndSurvivesAFolderItCannotWrite) {
     EXPECT_LE(total, 4 * fileBytes);
     EXPECT_TRUE(cache.load(keyOf(arts[9], 64, 64), note)) << "the newest stays";
     EXPECT_FALSE(cache.load(keyOf(arts[1], 64, 64), note)) << "an old one went";
+    const sdl::SurfacePtr huge = picture(128, 128);
+    cache.store(keyOf(arts[0], 128, 128), *huge, true, note);
+    EXPECT_FALSE(cache.load(keyOf(arts[0], 128, 128), note)) << "a picture of a quarter of the bound is not kept";
+    EXPECT_TRUE(cache.load(keyOf(arts[0], 64, 64), note)) << "nor does it push the others out";
     EXPECT_EQ(note, "");
 
     const Folder blocked("blocked");
