@@ -1,7 +1,12 @@
 #include "platform/sdl/RowWorkers.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::sdl {
 
@@ -9,6 +14,15 @@ namespace {
 // Bands of fewer rows cost more to hand out than they save; a few bands a thread even out a slow one.
 constexpr int leastBandRows = 16;
 constexpr int bandsPerThread = 4;
+constexpr auto watchForNext = std::chrono::microseconds(200);
+
+void relax() {
+#if defined(__SSE2__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 }  // namespace
 
 RowWorkers::RowWorkers(unsigned threads) {
@@ -56,6 +70,10 @@ void RowWorkers::runBands(int rows, Band band, const void* draw) {
 void RowWorkers::work() {
     std::uint64_t seen = 0;
     for (;;) {
+        // A frame's large drawings come close together: the next is likely to come before a sleeping thread
+        // would be woken for it.
+        const auto until = std::chrono::steady_clock::now() + watchForNext;
+        while (generation_.load() == seen && std::chrono::steady_clock::now() < until) relax();
         Job job;
         {
             std::unique_lock guard(lock_);

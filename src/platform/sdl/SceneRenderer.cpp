@@ -701,6 +701,7 @@ void SceneRenderer::setLiveDrawing(bool live) {
     live_ = live;
     sprites_.setLiveDrawing(live);
     direct_ = live && software_ && SDL_RenderGetWindow(renderer_) && texturePixelsReadable(*renderer_);
+    labels_.setStreaming(direct_);
     if (direct_ && !rows_)
         rows_ = std::make_unique<RowWorkers>(std::min(3u, std::max(2u, std::thread::hardware_concurrency()) - 1));
 }
@@ -708,7 +709,9 @@ void SceneRenderer::setLiveDrawing(bool live) {
 SDL_Texture* SceneRenderer::dot(int side) {
     side = std::clamp(side, 1, maxDotSide);
     if (auto it = dots_.find(side); it != dots_.end()) return it->second.get();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    // Drawn straight into a live window, from a streaming texture in the layout those loops read.
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, direct_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32));
     if (!surface) return nullptr;
     for (int y = 0; y < side; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
@@ -719,7 +722,12 @@ SDL_Texture* SceneRenderer::dot(int side) {
             row[x] = SDL_MapRGBA(surface->format, 255, 255, 255, channel(edge * (2 - edge)));
         }
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    TexturePtr texture;
+    if (direct_) {
+        texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, side, side));
+        if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0) texture.reset();
+    }
+    if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

@@ -96,7 +96,13 @@ TextCache::Entry TextCache::render(const std::string& text, const Style& style) 
     if (!result) result = std::move(face);
 
     Entry entry;
-    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, result.get()));
+    if (streaming_ && result->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, result->w,
+                                              result->h));
+        if (entry.texture && SDL_UpdateTexture(entry.texture.get(), nullptr, result->pixels, result->pitch) != 0)
+            entry.texture.reset();
+    }
+    if (!entry.texture) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, result.get()));
     if (!entry.texture) return {};
     SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(entry.texture.get(), channel(style.color.a));

@@ -41,6 +41,8 @@ public:
     // Lets go of labels last drawn before `frame`.
     void trim(std::uint64_t frame);
     std::size_t size() const { return entries_.size(); }
+    // Labels made from now on are streaming textures, whose pixels can be read to draw them without SDL.
+    void setStreaming(bool streaming) { streaming_ = streaming; }
 
 private:
     using Key = std::tuple<std::string, int, std::uint32_t, bool, bool, int, int>;
@@ -56,6 +58,7 @@ private:
     SDL_Renderer* renderer_;
     const Fonts* fonts_;
     std::map<Key, Entry> entries_;
+    bool streaming_ = false;
 };
 
 }  // namespace engine::sdl
