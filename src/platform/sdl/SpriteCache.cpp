@@ -227,8 +227,11 @@ struct SpriteCache::Workers {
         return pending.count(key) > 0;
     }
 
-    // The job's picture now: from the queue, done here, or from the worker that has it.
-    std::vector<Done> await(const Key& key) {
+    // Waits for the job's picture (from the queue, done here, or from the worker that has it) and hands over
+    // whatever else the workers finish meanwhile, so that the frame thread makes their textures as they come
+    // instead of holding a scene's pictures twice, as pictures and as textures, while its first frame waits.
+    // `ready` says when the job's own is among them.
+    std::vector<Done> await(const Key& key, bool& ready) {
         std::unique_lock guard(lock);
         if (auto it = std::find_if(queue.begin(), queue.end(), [&](const Job& j) { return j.key == key; });
             it != queue.end()) {
@@ -241,7 +244,8 @@ struct SpriteCache::Workers {
             guard.lock();
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
-        finished.wait(guard, [&] { return pending.count(key) == 0; });
+        finished.wait(guard, [&] { return pending.count(key) == 0 || !done.empty(); });
+        ready = pending.count(key) == 0;
         return std::exchange(done, {});
     }
 
@@ -350,8 +354,9 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     }
     ++drawsHeld_;
     if (onItsWay) {
-        for (auto& d : workers_->await(key))
-            install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
+        for (bool ready = false; !ready;)
+            for (auto& d : workers_->await(key, ready))
+                install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
         if (auto it = entries_.find(key); it != entries_.end()) return picture(it->second);
         if (failed_.count(art)) return {standIn(), true, false};
     }

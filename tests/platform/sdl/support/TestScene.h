@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -62,10 +64,11 @@ inline engine::SceneObject& element(engine::Runtime& runtime, const std::string&
     return o;
 }
 
-// A fresh folder for one test's pictures.
+// A fresh folder for one test's pictures, of this process alone: test runs of several worktrees share /tmp, and
+// one run emptying the folder while another writes its picture there failed the other.
 inline std::filesystem::path outputDir() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir = std::filesystem::temp_directory_path() / "lanestrike-shell-tests" /
+    const auto dir = std::filesystem::temp_directory_path() / ("lanestrike-shell-tests-" + std::to_string(::getpid())) /
                      (std::string(test->test_suite_name()) + "." + test->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
