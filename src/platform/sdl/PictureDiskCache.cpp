@@ -205,6 +205,9 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool op
     if (picture.format->BytesPerPixel != 4 || !knownLayout(picture.format->format) || picture.w < 1 || picture.h < 1 ||
         picture.w > largestSide || picture.h > largestSide)
         return;
+    // A picture left in another layout (its conversion failed) would only be refused at every start.
+    const std::uint32_t asked = opaque ? key.opaqueFormat : key.translucentFormat;
+    if (asked && picture.format->format != asked) return;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.w) * 4;
     const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(picture.h);
     std::vector<unsigned char> packed;

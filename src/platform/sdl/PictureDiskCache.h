@@ -47,11 +47,12 @@ public:
     // The picture kept for the key, or nothing. `note` gets a line for the log when a file was there and was
     // not usable.
     std::optional<Found> load(const Key& key, std::string& note) const;
-    // Keeps the picture (a 32-bit surface) for the key, unless it alone would take a quarter of the bound. `note` gets a line for the log when it cannot be written;
-    // the first such line only, as every later write would fail alike.
+    // Keeps the picture (a 32-bit surface) for the key, unless it alone would take a quarter of the bound.
+    // `note` gets a line for the log when it cannot be written; the first such line only, as every later write
+    // would fail alike.
     void store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note);
 
-    const std::filesystem::path& folder() const { return folder_; }
+    // The file that holds, or would hold, the picture for the key.
     std::filesystem::path fileFor(const Key& key) const;
 
 private:
