@@ -93,7 +93,11 @@ void BM_WindowedStart(benchmark::State& state) {
               : std::filesystem::path{};
     std::error_code ignored;
     if (cache) std::filesystem::remove_all(folder, ignored);
-    if (cache == 2) Played(1280, 720, false, folder).step();
+    if (cache == 2) {
+        // A first launch that ran for two seconds: its workers have kept every picture the menu asked for.
+        Played first(1280, 720, false, folder);
+        for (int i = 0; i < 120; ++i) first.step();
+    }
     for (auto _ : state) {
         if (cache == 1) std::filesystem::remove_all(folder, ignored);
         const auto start = Clock::now();
