@@ -255,7 +255,9 @@ void SceneRenderer::render(const Runtime& runtime) {
     if (runtime.scenesBuilt() != scenesBuilt_) {
         scenesBuilt_ = runtime.scenesBuilt();
         sceneStart_ = frame_;
+        sprites_.beginScene(frame_);
         prepareScene(runtime, hasWorld ? &world : nullptr);
+        sprites_.endScenesBefore();
     }
     sprites_.setWaitForMissing(frame_ == sceneStart_);
 

@@ -373,7 +373,10 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
         !std::isfinite(pixelHeight))
         return;
     const Key key = keyFor(sprite, pixelWidth, pixelHeight, mirror);
-    if (entries_.count(key)) return;
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = std::max(it->second.lastUsed, sceneStart_);
+        return;
+    }
     if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
     workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats(), disk_.get()});
 }
@@ -425,6 +428,10 @@ const SpriteCache::Entry* SpriteCache::nearest(const Key& key) const {
         }
     }
     return best;
+}
+
+void SpriteCache::endScenesBefore() {
+    if (live_) std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed < sceneStart_; });
 }
 
 void SpriteCache::trim(std::uint64_t frame, std::uint64_t sceneStart) {

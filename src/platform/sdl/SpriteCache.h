@@ -61,8 +61,14 @@ public:
     // come mirrored as asked (the software renderer flips a texture by copying it each time it is drawn).
     Picture get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
                 Mirror mirror = {false, false});
-    // Has the picture for this drawn size rasterised on a worker, unless it is there or on its way.
+    // Has the picture for this drawn size rasterised on a worker, unless it is there or on its way; one that is
+    // there counts as used at the scene's start (see beginScene).
     void prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror = {false, false});
+    // A scene starts at `frame`: prepare() is then told everything it may draw. In a live window, endScenesBefore()
+    // afterwards lets go at once of what only the earlier scenes drew (a window going from the menu to a battle
+    // would otherwise hold both scenes' pictures for a while; the disk cache gives them back quickly).
+    void beginScene(std::uint64_t frame) { sceneStart_ = frame; }
+    void endScenesBefore();
     // Makes textures of what the workers have finished (without workers, of what this frame's share made).
     void collect(std::uint64_t frame);
     // Lets go of pictures last drawn before `frame` that will not be missed: those of an earlier scene, and
@@ -97,6 +103,8 @@ private:
         std::uint64_t lastUsed = 0;
         bool opaque = false;
     };
+
+    std::uint64_t sceneStart_ = 0;
 
     std::pair<int, int> rasterSize(const SpriteArt& art, float pixelWidth, float pixelHeight) const;
     Key keyFor(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror& mirror) const;

@@ -112,6 +112,18 @@ TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
     EXPECT_EQ(cache.size(), 2u);
     cache.trim(5000, 4000);
     EXPECT_EQ(cache.size(), 0u) << "pictures of an earlier scene go";
+
+    // In a live window a new scene lets go at once of what only the scenes before it drew.
+    cache.get(bar, 100, 50, 5001);
+    cache.get(ring, 40, 40, 5001);
+    ASSERT_EQ(cache.size(), 2u);
+    cache.beginScene(5002);
+    cache.prepare(ring, 40, 40);
+    cache.endScenesBefore();
+    EXPECT_EQ(cache.size(), 1u) << "the bar, which the new scene does not draw, went";
+    EXPECT_EQ(sizeOf(cache.get(ring, 40, 40, 5002).texture), (std::pair{40, 40})) << "the ring it asked for stayed";
+    cache.trim(5002 + 1, 5002);
+    EXPECT_EQ(cache.size(), 1u) << "and counts as the new scene's";
 }
 
 // Where no thread can run (the browser build), pictures asked for ahead wait on the frame thread: a draw makes
