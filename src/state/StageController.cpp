@@ -87,8 +87,8 @@ engine::Sequence StageController::DelayLoadSceen() {
 }
 
 void StageController::SaveDataPlayer() {
-    textSave = engine::json::write(listDataPlanet);
-    progressSaved = StoredDocument::store(KEY::KEY_PLAYER, textSave);
+    progressSaved = engine::writesHeld(engine::Runtime::current().prefs(),
+                                       [this] { textSave = StoredDocument::save(KEY::KEY_PLAYER, listDataPlanet); });
 }
 
 void StageController::ReadDataPlayer() {

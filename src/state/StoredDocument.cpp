@@ -24,9 +24,8 @@ std::string playerSentence(std::string_view key) {
 
 }  // namespace
 
-bool StoredDocument::store(std::string_view key, const std::string& text) {
-    engine::PreferenceStore& prefs = engine::Runtime::current().prefs();
-    return engine::writesHeld(prefs, [&] { prefs.setString(key, text); });
+void StoredDocument::store(std::string_view key, const std::string& text) {
+    engine::Runtime::current().prefs().setString(key, text);
 }
 
 std::string StoredDocument::fetch(std::string_view key) { return Preferences::readString(key); }

@@ -55,10 +55,8 @@ public:
     // already there is kept aside, as an unreadable one is, and a log line says why.
     static void keepBeforeReplacing(std::string_view key, std::string_view why);
 
-    // Stores the text under key; whether the disk took it (a refused write changes nothing in the store).
-    static bool store(std::string_view key, const std::string& text);
-
 private:
+    static void store(std::string_view key, const std::string& text);
     static std::string fetch(std::string_view key);
     static void reportEmpty(std::string_view key, std::string_view fallback);
     static void setAside(std::string_view key, const std::string& text, const std::string& problem,
