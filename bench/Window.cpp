@@ -13,8 +13,9 @@
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
 //                         CPU (p50, p99, max, frames over 16.7 ms), how many frames waited for a picture to
-//                         be rasterised (frames_held) and how many of the slow ones did (over16.7_held), and the
-//                         histograms go to stderr. Give each run a display
+//                         be rasterised (frames_held) and how many of the slow ones did (over16.7_held, each
+//                         also named on stderr by its index: frame 0 is the start's), and the histograms go to
+//                         stderr. Give each run a display
 //                         of its own: a window that loses the focus pauses.
 
 #include "app/Game.h"
@@ -195,7 +196,11 @@ void BM_WindowedBattle(benchmark::State& state) {
     if (times.empty()) return;
     const auto report = [&](const char* what, const std::vector<double>& frameTimes, const std::string& suffix) {
         long slowHeld = 0;
-        for (std::size_t k = 0; k < frameTimes.size(); ++k) slowHeld += frameTimes[k] > 16.7 && held[k] ? 1 : 0;
+        for (std::size_t k = 0; k < frameTimes.size(); ++k)
+            if (frameTimes[k] > 16.7 && held[k]) {
+                ++slowHeld;
+                std::fprintf(stderr, "%s: frame %zu waited for rasterising: %.1f ms\n", what, k, frameTimes[k]);
+            }
         state.counters["over16.7_held" + suffix] = static_cast<double>(slowHeld);
         std::vector<double> sorted = frameTimes;
         std::sort(sorted.begin(), sorted.end());
