@@ -70,14 +70,18 @@ struct Played {
     std::unique_ptr<app::Game> game;
     std::unique_ptr<engine::sdl::DesktopShell> shell;
 
+    // In the order the game starts (App::start): the scenes' files read while the window opens.
     Played(int width, int height, bool autoplay, std::filesystem::path pictureCache = {}) {
+        auto files = app::Game::readSceneFiles();
         app::GameSetup setup;
         setup.options.autoplay = autoplay;
+        setup.deferScenes = true;
         game = std::make_unique<app::Game>(std::move(setup));
         shell = std::make_unique<engine::sdl::DesktopShell>(
             game->runtime(), engine::sdl::ShellConfig{.width = width, .height = height, .pictureCache = std::move(pictureCache)});
         shell->setOverlay(engine::sdl::AdOverlay::hooks(game->ads()));
         if (std::string error; !shell->open(error)) std::fprintf(stderr, "%s\n", error.c_str());
+        game->startScenes(files.get());
     }
     bool step() {
         game->ads().tick(frame);

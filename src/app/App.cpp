@@ -89,19 +89,19 @@ int App::run() {
 App::Session::~Session() = default;
 
 std::unique_ptr<App::Session> App::start(std::unique_ptr<engine::PreferenceStore> store, std::uint32_t seed) {
+    // In the order that overlaps most: the scenes' files are read while the sound, SDL's video, the window and
+    // its renderer start, and the scenes are made from them once the window is there.
+    std::future<content::SceneContent::Files> sceneFiles = Game::readSceneFiles();
     GameSetup setup;
     setup.store = std::move(store);
     setup.seed = seed;
     setup.headless = options_.headless;
     setup.verbose = options_.verbose;
     setup.options.autoplay = options_.autoplay;
+    setup.deferScenes = true;
     auto session = std::make_unique<Session>();
     session->game = std::make_unique<Game>(std::move(setup));
     Game& game = *session->game;
-    if (!game.startError().empty()) {
-        err_ << "lanestrike: " << game.startError() << '\n';
-        return nullptr;
-    }
     game.runtime().log().write(engine::LogLevel::Info, "random seed " + std::to_string(seed) +
                                                            " (--seed repeats this run)");
 
@@ -116,6 +116,11 @@ std::unique_ptr<App::Session> App::start(std::unique_ptr<engine::PreferenceStore
     loop.setOverlay(engine::sdl::AdOverlay::hooks(game.ads()));
     if (std::string error; !loop.open(error)) {
         err_ << "lanestrike: " << error << '\n';
+        return nullptr;
+    }
+    game.startScenes(sceneFiles.get());
+    if (!game.startError().empty()) {
+        err_ << "lanestrike: " << game.startError() << '\n';
         return nullptr;
     }
     return session;

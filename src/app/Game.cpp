@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace app {
 
@@ -61,9 +62,26 @@ Game::Game(GameSetup setup)
     : store_(orInMemory(std::move(setup.store))),
       audio_(openAudio(setup.headless)),
       ads_(adSimulation(setup.headless), reportAd),
-      runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed, setup.verbose)) {
-    startError_ = content::registerScenes(runtime_, setup.options, sounds_);
-    if (startError_.empty()) runtime_.startScene(content::firstScene(setup.options));
+      runtime_(runtimeOptions(*store_, audio_.get(), ads_, setup.seed, setup.verbose)),
+      options_(setup.options) {
+    if (!setup.deferScenes) startScenes(content::SceneContent::Files::read());
+}
+
+std::future<content::SceneContent::Files> Game::readSceneFiles() {
+    // The folders are found here: the worker asks nothing of the environment while SDL starts.
+    auto read = [dataDir = game::GameData::dataDir(), artFolder = content::ArtLibrary::folder()] {
+        return content::SceneContent::Files::read(dataDir, artFolder);
+    };
+    try {
+        return std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, std::move(read));
+    }
+}
+
+void Game::startScenes(content::SceneContent::Files files) {
+    startError_ = content::registerScenes(runtime_, options_, sounds_, std::move(files));
+    if (startError_.empty()) runtime_.startScene(content::firstScene(options_));
 }
 
 Game::~Game() = default;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "content/GameOptions.h"
+#include "content/SceneContent.h"
 #include "content/sound/SoundBank.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Runtime.h"
 #include "platform/prefs/PreferenceStore.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,10 +24,12 @@ struct GameSetup {
     bool headless = false;   // silent audio driver; ads close themselves, as nobody is there to tap
     bool verbose = false;    // stderr shows the game's diagnostic lines too, not only warnings and errors
     content::GameOptions options;
+    // Whether the scenes wait for startScenes() (the app opens the window first, while their files are read).
+    bool deferScenes = false;
 };
 
 // One running game: the runtime with its store, sound and ads, its scenes registered and the first one
-// started.
+// started (at once, or at startScenes() when the setup defers them).
 class Game {
 public:
     // Ads shown in a headless run close after this many seconds unless LANESTRIKE_AD_AUTO_CLOSE_SECONDS says
@@ -40,6 +44,12 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     engine::ads::SimulatedAdNetwork& ads() { return ads_; }
     engine::PreferenceStore& store() { return *store_; }
+    // The scenes' data and picture files, read on a worker meanwhile (while SDL's video, the window and its
+    // renderer start: Mesa's OpenGL alone takes longer than the reading), or read when asked for where no
+    // thread can start (the browser).
+    static std::future<content::SceneContent::Files> readSceneFiles();
+    // Registers the scenes made from the files and starts the first one; once, for a setup that defers them.
+    void startScenes(content::SceneContent::Files files);
     // Why the game could not start (its data files are unreadable), or empty when it started.
     const std::string& startError() const { return startError_; }
 
@@ -50,6 +60,7 @@ private:
     content::SoundBank sounds_;
     engine::ads::SimulatedAdNetwork ads_;
     engine::Runtime runtime_;
+    content::GameOptions options_;
     std::string startError_;
 };
 

@@ -30,7 +30,12 @@ void buildBoot() {
 }  // namespace
 
 std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds) {
-    const SceneContent::LoadResult loaded = SceneContent::load(sounds);
+    return registerScenes(runtime, options, sounds, SceneContent::Files::read());
+}
+
+std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds,
+                           SceneContent::Files files) {
+    const SceneContent::LoadResult loaded = SceneContent::load(std::move(files), sounds);
     if (!loaded.content) return loaded.error;
     runtime.registerScene("Boot", buildBoot);
     runtime.registerScene("Menu", MenuScene(loaded));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameOptions.h"
+#include "content/SceneContent.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ class SoundBank;
 // The game's data files are read once, here: when they cannot be read, no scene is registered and the
 // returned text says which file is wrong and how; it is empty when all is well.
 [[nodiscard]] std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds);
+// The same from files read before (see SceneContent::Files).
+[[nodiscard]] std::string registerScenes(engine::Runtime& runtime, const GameOptions& options, const SoundBank& sounds,
+                                         SceneContent::Files files);
 
 // The scene a run starts in: the menu, or with options.autoplay straight the battle, played by the built-in
 // player.

@@ -99,6 +99,9 @@ public:
     // The pictures of another art folder.
     ArtLibrary(const std::filesystem::path& folder, Reporter report);
 
+    // From now on, unknown names go to this reporter (a library read on a worker reports on the main thread).
+    void reportTo(Reporter report) { report_ = std::move(report); }
+
     // The game's art folder: assets/art, or the one under $LANESTRIKE_ASSETS.
     static std::filesystem::path folder();
 
