@@ -5,10 +5,13 @@
 //   BM_WindowedStart/R/C  the program's whole set-up (store, sound bank, audio device, ads, scenes), the
 //                         window and its renderer opened, the first "Menu" frame run, drawn and shown; R 0
 //                         with the renderer the shell chooses for this machine, 1 with SDL's accelerated
-//                         OpenGL renderer, whatever OpenGL there is; C 0 without the disk cache of pictures,
-//                         1 with an empty one (a first launch), 2 with one an earlier start filled
-//   BM_OpenGlFloor        SDL alone, no game: video started, a window, the OpenGL renderer (Mesa's context),
-//                         one picture blended and shown; counters give each step. What /1/* cannot go under
+//                         OpenGL renderer, whatever OpenGL there is (through EGL on X11, as the shell asks),
+//                         2 the same through GLX (SDL's own default, as the game started before); C 0
+//                         without the disk cache of pictures, 1 with an empty one (a first launch), 2 with one
+//                         an earlier start filled
+//   BM_OpenGlFloor/R      SDL alone, no game: video started, a window, the OpenGL renderer (Mesa's context),
+//                         one picture blended and shown, R as above (1 EGL, 2 GLX); counters give each step.
+//                         What BM_WindowedStart/R/* cannot go under
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
@@ -58,12 +61,19 @@ bool haveDisplay(benchmark::State& state) {
     return false;
 }
 
-void setUp(bool openGl) {
+// The renderer as BM_WindowedStart's R names it.
+void setUp(long renderer) {
     engine::sdl::SdlLibraries::prepareProcess();   // as the game's main does
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LANESTRIKE_AD_AUTO_CLOSE_SECONDS", "1", 1);
+    const bool openGl = renderer != 0;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, openGl ? "opengl" : "");
     if (openGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    // As a player who names the way: the shell then keeps it.
+    if (renderer == 2)
+        setenv(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", 1);
+    else
+        unsetenv(SDL_HINT_VIDEO_X11_FORCE_EGL);
 }
 
 struct Played {
@@ -91,7 +101,7 @@ struct Played {
 
 void BM_WindowedStart(benchmark::State& state) {
     if (!haveDisplay(state)) return;
-    setUp(state.range(0) == 1);
+    setUp(state.range(0));
     const long cache = state.range(1);
     const std::filesystem::path folder =
         cache ? std::filesystem::temp_directory_path() / ("lanestrike-bench-pictures-" + std::to_string(getpid()))
@@ -115,17 +125,18 @@ void BM_WindowedStart(benchmark::State& state) {
     if (cache) std::filesystem::remove_all(folder, ignored);
 }
 BENCHMARK(BM_WindowedStart)
-    ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // What SDL's OpenGL renderer costs here before the game draws anything of its own: SDL's video started, a
 // window made, the renderer (the OpenGL context) made, and one picture drawn blended over a cleared window
-// and shown, as a first frame does. The floor under BM_WindowedStart/1/*.
+// and shown, as a first frame does. The floor under BM_WindowedStart/R/*.
 void BM_OpenGlFloor(benchmark::State& state) {
     if (!haveDisplay(state)) return;
-    setUp(true);
+    setUp(state.range(0));
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, state.range(0) == 1 ? "1" : "0");
     double video = 0, window = 0, renderer = 0, drawn = 0;
     const auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
     for (auto _ : state) {
@@ -164,11 +175,11 @@ void BM_OpenGlFloor(benchmark::State& state) {
     state.counters["renderer_ms"] = renderer / n;
     state.counters["first_draw_ms"] = drawn / n;
 }
-BENCHMARK(BM_OpenGlFloor)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGlFloor)->Arg(1)->Arg(2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_WindowedBattle(benchmark::State& state) {
     if (!haveDisplay(state)) return;
-    setUp(state.range(3) == 1);
+    setUp(state.range(3));
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     const long frames = state.range(2) * 60;
     std::vector<double> times, cpu;
