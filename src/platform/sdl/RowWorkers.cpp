@@ -14,7 +14,12 @@ namespace {
 // Bands of fewer rows cost more to hand out than they save; a few bands a thread even out a slow one.
 constexpr int leastBandRows = 16;
 constexpr int bandsPerThread = 4;
-constexpr auto watchForNext = std::chrono::microseconds(200);
+constexpr auto watchForNext = std::chrono::microseconds(30);
+
+// A claim: the job's number in the top half, its count of bands and the next band's index in the lower two
+// quarters.
+constexpr std::uint64_t bandMask = 0xffff;
+std::uint64_t claimsOf(std::uint64_t job, int bands) { return job << 32 | static_cast<std::uint64_t>(bands) << 16; }
 
 void relax() {
 #if defined(__SSE2__)
@@ -36,11 +41,9 @@ RowWorkers::RowWorkers(unsigned threads) {
 }
 
 RowWorkers::~RowWorkers() {
-    {
-        std::lock_guard guard(lock_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_.store(true, std::memory_order_relaxed);
+    posted_.fetch_add(1, std::memory_order_release);
+    posted_.notify_all();
     for (std::thread& t : threads_) t.join();
 }
 
@@ -51,50 +54,41 @@ void RowWorkers::runBands(int rows, Band band, const void* draw) {
         band(draw, 0, rows);
         return;
     }
-    const Job job{band, draw, rows, bands};
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard guard(lock_);
-        generation = generation_.load() + 1;
-        job_ = job;
-        finished_.store(0);
-        claims_.store(generation << 32);
-        generation_.store(generation);
-    }
-    wake_.notify_all();
-    take(job, generation);
+    // Every band of the last job is drawn (run waited for it), so no thread reads the job while it changes.
+    job_ = {band, draw, rows};
+    finished_.store(0, std::memory_order_relaxed);
+    claims_.store(claimsOf((claims_.load(std::memory_order_relaxed) >> 32) + 1, bands), std::memory_order_release);
+    posted_.fetch_add(1, std::memory_order_release);
+    posted_.notify_all();   // no system call while every worker is still watching
+    take();
     // Bands a worker took are being drawn now: short waits.
     while (finished_.load(std::memory_order_acquire) < bands) std::this_thread::yield();
 }
 
 void RowWorkers::work() {
-    std::uint64_t seen = 0;
     for (;;) {
-        // A frame's large drawings come close together: the next is likely to come before a sleeping thread
-        // would be woken for it.
+        const std::uint32_t seen = posted_.load(std::memory_order_acquire);
+        if (stopping_.load(std::memory_order_relaxed)) return;
+        take();
+        // Large drawings often come one right after another (the backdrop's two copies): watch briefly for the
+        // next, as a sleeping thread takes tens of microseconds to wake, often more. Longer gaps are spent
+        // asleep: a watch over them costs the battery and draws nothing.
         const auto until = std::chrono::steady_clock::now() + watchForNext;
-        while (generation_.load() == seen && std::chrono::steady_clock::now() < until) relax();
-        Job job;
-        {
-            std::unique_lock guard(lock_);
-            wake_.wait(guard, [&] { return stopping_ || generation_.load() != seen; });
-            if (stopping_) return;
-            seen = generation_.load();
-            job = job_;
-        }
-        take(job, seen);
+        while (posted_.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until) relax();
+        posted_.wait(seen, std::memory_order_acquire);
     }
 }
 
-void RowWorkers::take(const Job& job, std::uint64_t generation) {
+void RowWorkers::take() {
     for (;;) {
-        std::uint64_t claim = claims_.load();
-        const auto next = static_cast<int>(claim & 0xffffffffu);
-        // A worker that woke late finds a later job's claims, or none left: it has nothing to draw.
-        if (claim >> 32 != generation || next >= job.bands) return;
-        if (!claims_.compare_exchange_weak(claim, claim + 1)) continue;
-        const auto at = [&](int b) { return static_cast<int>(static_cast<long long>(job.rows) * b / job.bands); };
-        job.band(job.draw, at(next), at(next + 1));
+        std::uint64_t claim = claims_.load(std::memory_order_acquire);
+        const auto next = static_cast<int>(claim & bandMask), bands = static_cast<int>(claim >> 16 & bandMask);
+        if (next >= bands) return;
+        if (!claims_.compare_exchange_weak(claim, claim + 1, std::memory_order_acquire, std::memory_order_relaxed))
+            continue;
+        // The job cannot end before this band is drawn, so job_ is still the job it belongs to.
+        const auto at = [&](int b) { return static_cast<int>(static_cast<long long>(job_.rows) * b / bands); };
+        job_.band(job_.draw, at(next), at(next + 1));
         finished_.fetch_add(1, std::memory_order_release);
     }
 }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,7 +10,8 @@ namespace engine::sdl {
 // A few threads that share out the rows of one large drawing (a full-screen copy, a big blend) with the thread
 // that asks, in bands. `run` returns only once every row is drawn, so drawings keep their order. The asking
 // thread draws bands too, as many as no worker has taken: a worker slow to wake on a busy machine only draws
-// less, and where no thread starts (the browser's build) the asking thread draws every row itself.
+// less, and where no thread starts (the browser's build) the asking thread draws every row itself. One thread
+// asks at a time.
 class RowWorkers {
 public:
     explicit RowWorkers(unsigned threads);
@@ -33,20 +32,19 @@ private:
         Band band = nullptr;
         const void* draw = nullptr;
         int rows = 0;
-        int bands = 0;
     };
     void runBands(int rows, Band band, const void* draw);
     void work();
-    // Draws bands of job `generation` until none is left to take.
-    void take(const Job& job, std::uint64_t generation);
+    // Draws bands of the job being run until none is left to take.
+    void take();
 
-    std::mutex lock_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    Job job_;                                 // the job of `generation_`, under the lock
-    std::atomic<std::uint64_t> generation_{0};
-    std::atomic<std::uint64_t> claims_{0};    // the job's generation in the top half, the next band's index below
+    // Written by the asking thread only while no band is left to claim, so a thread that has claimed a band
+    // reads the job that band belongs to.
+    Job job_;
+    std::atomic<std::uint64_t> claims_{0};    // the job's number, its count of bands and the next band to take
     std::atomic<int> finished_{0};            // bands of the job drawn
+    std::atomic<std::uint32_t> posted_{0};    // changes with every job and at the end: what sleepers wait on
+    std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
 };
 

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 using engine::sdl::RowWorkers;
 
-// Every row of every drawing is drawn once, and all of it before `run` returns, with workers or without.
+// Every row of every drawing is drawn once, and all of it before `run` returns, with workers or without, whether
+// the workers are still watching for the next drawing or have gone to sleep.
 TEST(RowWorkers, DrawsEveryRowOnceBeforeReturning) {
     for (const unsigned threads : {0u, 3u}) {
         SCOPED_TRACE(threads);
@@ -16,6 +19,7 @@ TEST(RowWorkers, DrawsEveryRowOnceBeforeReturning) {
         for (const int rows : {0, 1, 15, 17, 1080, 1081}) {
             SCOPED_TRACE(rows);
             for (int repeat = 0; repeat < 20; ++repeat) {
+                if (repeat % 4 == 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 std::vector<std::atomic<int>> drawn(static_cast<std::size_t>(rows));
                 workers.run(rows, [&](int first, int end) {
                     ASSERT_LE(0, first);
