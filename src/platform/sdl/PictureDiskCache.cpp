@@ -147,10 +147,23 @@ std::filesystem::path PictureDiskCache::fileFor(const Key& key) const {
 }
 
 std::optional<PictureDiskCache::Found> PictureDiskCache::load(const Key& key, std::string& note) const {
+    SurfacePtr surface;
+    const auto opaque = loadInto(
+        key,
+        [&](int w, int h, std::uint32_t format) {
+            surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+            return surface.get();
+        },
+        note);
+    if (!opaque) return std::nullopt;
+    return Found{std::move(surface), *opaque};
+}
+
+std::optional<bool> PictureDiskCache::loadInto(const Key& key, const Place& place, std::string& note) const {
     const std::filesystem::path path = fileFor(key);
     const FileCloser file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0) return std::nullopt;   // not made yet
-    const auto ignored = [&](const char* why) -> std::optional<Found> {
+    const auto ignored = [&](const char* why) -> std::optional<bool> {
         note = "picture cache: ignoring \"" + path.string() + "\" (" + why + "); the picture is rasterised again";
         return std::nullopt;
     };
@@ -181,8 +194,9 @@ std::optional<PictureDiskCache::Found> PictureDiskCache::load(const Key& key, st
     std::string svg(key.svg.size(), '\0');
     if (!readAt(file.fd, svg.data(), svg.size(), sizeof header)) return ignored("it is cut short");
     if (svg != key.svg) return ignored("it was made for another picture");
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, header.pixelFormat));
-    if (!surface) return std::nullopt;   // no memory for it now: rasterised instead
+    SDL_Surface* surface = place(w, h, header.pixelFormat);
+    if (!surface || surface->w != w || surface->h != h || surface->pitch < static_cast<int>(rowBytes))
+        return std::nullopt;   // no memory for it now: rasterised instead
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
     const auto at = static_cast<off_t>(sizeof header + header.svgBytes);
     if (static_cast<std::size_t>(surface->pitch) == rowBytes) {
@@ -198,7 +212,7 @@ std::optional<PictureDiskCache::Found> PictureDiskCache::load(const Key& key, st
     }
     // Marks the file as used now: the bound lets the files used least lately go first.
     ::futimens(file.fd, nullptr);
-    return Found{std::move(surface), opaque};
+    return opaque;
 }
 
 void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -47,6 +48,12 @@ public:
     // The picture kept for the key, or nothing. `note` gets a line for the log when a file was there and was
     // not usable.
     std::optional<Found> load(const Key& key, std::string& note) const;
+    // Where a picture's pixels go, given its size and layout: a 32-bit surface of that size, or none.
+    using Place = std::function<SDL_Surface*(int width, int height, std::uint32_t format)>;
+    // The same, read into the surface `place` gives (a texture's own pixels, say, so that the picture is not
+    // held twice while it becomes one); whether it is opaque, or nothing when the file is not there or not
+    // usable, or `place` gave no surface. The surface's pixels are then left undefined.
+    std::optional<bool> loadInto(const Key& key, const Place& place, std::string& note) const;
     // Keeps the picture (a 32-bit surface) for the key, unless it alone would take a quarter of the bound.
     // `note` gets a line for the log when it cannot be written; the first such line only, as every later write
     // would fail alike.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -102,6 +103,12 @@ void toLayout(Raster& out, std::uint32_t format) {
     if (SurfacePtr converted(SDL_ConvertSurfaceFormat(&s, format, 0)); converted) out.surface = std::move(converted);
 }
 
+PictureDiskCache::Key diskKey(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror,
+                              std::uint32_t opaqueFormat, std::uint32_t translucentFormat) {
+    static const std::uint32_t version = rasteriserVersion();
+    return {art.svg, width, height, exact, mirror.x, mirror.y, opaqueFormat, translucentFormat, version};
+}
+
 // The picture at this size, as the renderer will take it: from the disk cache when it has it, else rasterised
 // (and then kept there). Safe on any thread: it touches no renderer.
 Raster rasterise(const SpriteArt& art, int width, int height, bool exact, SpriteCache::Mirror mirror,
@@ -109,8 +116,7 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
     Raster out;
     out.problem = notAPicture(art.svg);
     if (!out.problem.empty()) return out;
-    static const std::uint32_t version = rasteriserVersion();
-    const PictureDiskCache::Key key{art.svg, width, height, exact, mirror.x, mirror.y, opaqueFormat, translucentFormat, version};
+    const PictureDiskCache::Key key = diskKey(art, width, height, exact, mirror, opaqueFormat, translucentFormat);
     if (disk) {
         if (auto found = disk->load(key, out.note)) {
             out.surface = std::move(found->surface);
@@ -173,8 +179,22 @@ struct SpriteCache::Workers {
     std::deque<Job> queue;
     std::map<Key, bool> pending;   // queued or running (true)
     std::vector<Done> done;
+    // Bytes of the pictures being made and of those made and not yet taken for their textures. Until the frame
+    // thread takes them each is held twice, so the workers start no picture that would take this past
+    // `heldBound`, unless none is held: a scene's pictures then come at the pace the frame takes them.
+    std::size_t held = 0;
     bool stopping = false;
     std::vector<std::thread> threads;
+
+    static std::size_t bytes(const Job& job) { return static_cast<std::size_t>(job.width) * job.height * 4; }
+    static std::size_t bytes(const Key& key) { return static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4; }
+    bool fits(const Job& job) const { return held == 0 || held + bytes(job) <= heldBound; }
+    // What is finished, handed over to the frame thread (the lock held): the workers may go on.
+    std::vector<Done> handOver() {
+        for (const Done& d : done) held -= std::min(held, bytes(d.key));
+        if (!done.empty()) wake.notify_all();
+        return std::exchange(done, {});
+    }
 
     explicit Workers(unsigned count) {
         for (unsigned i = 0; i < count; ++i) {
@@ -207,11 +227,12 @@ struct SpriteCache::Workers {
     void run() {
         std::unique_lock guard(lock);
         for (;;) {
-            wake.wait(guard, [this] { return stopping || !queue.empty(); });
+            wake.wait(guard, [this] { return stopping || (!queue.empty() && fits(queue.front())); });
             if (stopping) return;
             Job job = std::move(queue.front());
             queue.pop_front();
             pending[job.key] = true;
+            held += bytes(job);
             guard.unlock();
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
                                       job.formats.opaque, job.formats.translucent, job.disk);
@@ -242,11 +263,12 @@ struct SpriteCache::Workers {
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
                                       job.formats.opaque, job.formats.translucent, job.disk);
             guard.lock();
+            held += bytes(job);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
         finished.wait(guard, [&] { return pending.count(key) == 0 || !done.empty(); });
         ready = pending.count(key) == 0;
-        return std::exchange(done, {});
+        return handOver();
     }
 
     // Without threads the frame thread rasterises what is queued itself, a few jobs a frame, so that a scene's
@@ -261,6 +283,7 @@ struct SpriteCache::Workers {
             pending.erase(job.key);
             Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
                                       job.formats.opaque, job.formats.translucent, job.disk);
+            held += bytes(job);
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
         }
     }
@@ -269,7 +292,7 @@ struct SpriteCache::Workers {
 
     std::vector<Done> take() {
         std::lock_guard guard(lock);
-        return std::exchange(done, {});
+        return handOver();
     }
 };
 
@@ -345,7 +368,7 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
             return picture(*other);
         }
     }
-    if (live_ && !waitForMissing_) {
+    if (live_ && !waitForMissing_ && !(large(key) && onDisk(key))) {
         if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
         if (workers_->threaded()) {
             if (!onItsWay) prepare(sprite, pixelWidth, pixelHeight, mirror);
@@ -353,6 +376,11 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
         }
     }
     ++drawsHeld_;
+    // Made while the large pictures this frame has not drawn are still held, a new screen's backing would
+    // stand beside the one it replaces, and itself twice until its texture is made.
+    if (large(key)) letGoOfLarge(frame);
+    if (!onItsWay && readsInPlace(key))
+        if (const auto read = readInPlace(key, sprite, frame)) return *read;
     if (onItsWay) {
         for (bool ready = false; !ready;)
             for (auto& d : workers_->await(key, ready))
@@ -366,6 +394,16 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     return install(key, sprite, told(raster), raster.opaque, raster.problem, frame);
 }
 
+bool SpriteCache::onDisk(const Key& key) const {
+    if (!disk_) return false;
+    const auto [art, width, height, mirrorX, mirrorY] = key;
+    const Formats wanted = formats();
+    std::error_code ignored;
+    return std::filesystem::exists(
+        disk_->fileFor(diskKey(*art, width, height, exact_, {mirrorX, mirrorY}, wanted.opaque, wanted.translucent)),
+        ignored);
+}
+
 void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror) {
     const SpriteArt* art = sprite.art();
     if (!art || failed_.count(art)) return;
@@ -377,11 +415,18 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
         it->second.lastUsed = std::max(it->second.lastUsed, sceneStart_);
         return;
     }
+    if (readsInPlace(key)) return;   // read when first drawn, straight into its texture
     if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
     workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats(), disk_.get()});
 }
 
+void SpriteCache::letGoOfLarge(std::uint64_t drawnSince) {
+    if (live_)
+        std::erase_if(entries_, [drawnSince](const auto& e) { return large(e.first) && e.second.lastUsed < drawnSince; });
+}
+
 void SpriteCache::collect(std::uint64_t frame) {
+    letGoOfLarge(frame - 1);
     if (!workers_) return;
     workers_->workOff(frameThreadBudget);
     for (auto& d : workers_->take()) install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
@@ -406,11 +451,43 @@ SpriteCache::Picture SpriteCache::install(const Key& key, const Sprite& sprite, 
         failed_.emplace(art, sprite);
         return {standIn(), true, false};
     }
+    return adopt(key, sprite, std::move(texture), opaque, frame);
+}
+
+SpriteCache::Picture SpriteCache::adopt(const Key& key, const Sprite& sprite, TexturePtr texture, bool opaque,
+                                        std::uint64_t frame) {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     asked_.erase(key);
     const auto placed = entries_.emplace(key, Entry{sprite, std::move(texture), frame, opaque}).first;
     return picture(placed->second);
+}
+
+bool SpriteCache::readsInPlace(const Key& key) const { return live_ && exact_ && large(key) && onDisk(key); }
+
+std::optional<SpriteCache::Picture> SpriteCache::readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame) {
+    const auto [art, width, height, mirrorX, mirrorY] = key;
+    const Formats wanted = formats();
+    TexturePtr texture;
+    SurfacePtr named;
+    bool locked = false;
+    const auto place = [&](int w, int h, std::uint32_t format) -> SDL_Surface* {
+        if (!direct(format)) return nullptr;
+        texture.reset(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+        locked = true;
+        named.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format));
+        return named.get();
+    };
+    // A file that cannot be used is told of, and replaced, by the rasterising that follows.
+    std::string unused;
+    const auto opaque = disk_->loadInto(
+        diskKey(*art, width, height, exact_, {mirrorX, mirrorY}, wanted.opaque, wanted.translucent), place, unused);
+    if (locked) SDL_UnlockTexture(texture.get());
+    if (!opaque) return std::nullopt;
+    return adopt(key, sprite, std::move(texture), *opaque, frame);
 }
 
 const SpriteCache::Entry* SpriteCache::nearest(const Key& key) const {

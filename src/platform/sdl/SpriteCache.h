@@ -69,7 +69,9 @@ public:
     // would otherwise hold both scenes' pictures for a while; the disk cache gives them back quickly).
     void beginScene(std::uint64_t frame) { sceneStart_ = frame; }
     void endScenesBefore();
-    // Makes textures of what the workers have finished (without workers, of what this frame's share made).
+    // Makes textures of what the workers have finished (without workers, of what this frame's share made), at a
+    // frame's start. In a live window a large picture (half a megapixel or more) not drawn in the frame before
+    // goes first.
     void collect(std::uint64_t frame);
     // Lets go of pictures last drawn before `frame` that will not be missed: those of an earlier scene, and
     // other sizes of a picture drawn since. One texture of every picture drawn in the scene stays.
@@ -80,7 +82,9 @@ public:
 
     void setLiveDrawing(bool live) { live_ = live; }
     // In a live window, whether a draw waits for a picture not made yet (a scene's first frame); otherwise it is
-    // asked of a worker and left out until it comes, a frame or two later, rather than hold the frame up.
+    // asked of a worker and left out until it comes, a frame or two later, rather than hold the frame up. A large
+    // picture the disk cache holds is always waited for: it is read in a few milliseconds, and a panel or a
+    // screen shown without its backing for a frame would flash.
     void setWaitForMissing(bool wait) { waitForMissing_ = wait; }
     // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
     void setScreenSide(int pixels) { screenSide_ = pixels; }
@@ -93,7 +97,10 @@ public:
 private:
     struct Workers;
     static constexpr std::chrono::milliseconds frameThreadBudget{4};
+    static constexpr std::size_t heldBound = 6u << 20;   // bytes of pictures made and not yet textures (Workers)
+    static constexpr long largePixels = 1024 * 512;
     using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
+    static bool large(const Key& key) { return static_cast<long>(std::get<1>(key)) * std::get<2>(key) >= largePixels; }
     struct Formats {
         std::uint32_t opaque = 0, translucent = 0;   // 0: as the rasteriser makes them
     };
@@ -110,10 +117,20 @@ private:
     Key keyFor(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror& mirror) const;
     Picture install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque, const std::string& problem,
                     std::uint64_t frame);
+    Picture adopt(const Key& key, const Sprite& sprite, TexturePtr texture, bool opaque, std::uint64_t frame);
+    // A large picture the disk cache holds is read, in a live window drawn by the software renderer, when it is
+    // first drawn and straight into its texture's own pixels (a full-screen one is not held twice meanwhile).
+    bool readsInPlace(const Key& key) const;
+    std::optional<Picture> readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame);
     Picture picture(const Entry& entry) const { return {entry.texture.get(), false, exact_, entry.opaque}; }
     Formats formats() const;
     // Whether textures of this layout are made for drawing straight into a live window.
     bool direct(std::uint32_t format) const;
+    // In a live window, lets go of the large pictures not drawn since that frame (their panel closed, or another
+    // screen covers them): they are made again if they come back.
+    void letGoOfLarge(std::uint64_t drawnSince);
+    // Whether the disk cache holds the picture (a quick read rather than rasterising).
+    bool onDisk(const Key& key) const;
     // Another size of the same art, mirrored alike, to draw scaled for now.
     const Entry* nearest(const Key& key) const;
     SDL_Texture* standIn();

@@ -59,6 +59,16 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
     return true;
 }
 
+// The texture drawn over the whole of a black target: the pixels it shows.
+std::string drawnOver(SDL_Renderer& renderer, const SDL_Surface& target, SDL_Texture* texture) {
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+    SDL_RenderCopy(&renderer, texture, nullptr, nullptr);
+    SDL_RenderFlush(&renderer);
+    const auto* p = static_cast<const char*>(target.pixels);
+    return std::string(p, p + target.pitch * target.h);
+}
+
 std::string bytesOf(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -206,14 +216,7 @@ TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
     ASSERT_TRUE(renderer) << SDL_GetError();
     const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                              "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
-    const auto pixels = [&](SDL_Texture* texture) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
-        SDL_RenderCopy(renderer.get(), texture, nullptr, nullptr);
-        SDL_RenderFlush(renderer.get());
-        const auto* p = static_cast<const char*>(target->pixels);
-        return std::string(p, p + target->pitch * target->h);
-    };
+    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
     const auto start = [&] {
         auto cache = std::make_unique<sdl::SpriteCache>(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
         cache->setLiveDrawing(true);
@@ -240,4 +243,54 @@ TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
         EXPECT_EQ(pixels(picture.texture), drawn);
         EXPECT_EQ(runtime.log().count("picture cache: ignoring"), 1);
     }
+}
+
+// In a live window a large picture is held only while it is drawn: the frame after one that did not draw it, it
+// goes. When it comes back the disk cache gives it at once, read into its texture, with the same pixels; a bad
+// file costs one log line and a picture rasterised. A run that is not live keeps it.
+TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
+    Runtime runtime;
+    const Folder folder("large");
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const Sprite panel = Sprite::make("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='7'>"
+                                               "<rect width='11' height='7' fill='#246'/><circle cx='5' cy='3' r='3' "
+                                               "fill='#fc0'/></svg>", {11, 7});
+    const Sprite dot = Sprite::make("dot", testscene::solidSvg("#0088ff", 10, 10), {1, 1});
+    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
+    sdl::SpriteCache cache(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    cache.setLiveDrawing(true);
+    cache.setDiskCache(std::make_shared<sdl::PictureDiskCache>(folder.path));
+    const std::string drawn = pixels(cache.get(panel, 1100, 700, 1).texture);
+    cache.get(dot, 40, 40, 1);
+    cache.setWaitForMissing(false);
+    cache.collect(2);
+    cache.get(dot, 40, 40, 2);
+    cache.collect(3);
+    EXPECT_EQ(cache.size(), 1u) << "the panel, not drawn in frame 2, went; the small dot stays";
+
+    const auto back = cache.get(panel, 1100, 700, 3);
+    ASSERT_TRUE(back.texture) << "it comes back in the frame that draws it";
+    EXPECT_TRUE(back.opaque);
+    EXPECT_EQ(pixels(back.texture), drawn);
+
+    std::vector<fs::path> files;
+    for (const auto& f : fs::directory_iterator(folder.path))
+        if (fs::file_size(f.path()) > 1100 * 700 * 4) files.push_back(f.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::string damaged = bytesOf(files[0]);
+    damaged[damaged.size() / 2] ^= 0x5a;
+    writeBytes(files[0], damaged);
+    cache.collect(5);
+    const auto again = cache.get(panel, 1100, 700, 5);
+    ASSERT_TRUE(again.texture);
+    EXPECT_FALSE(again.standIn);
+    EXPECT_EQ(pixels(again.texture), drawn);
+    EXPECT_EQ(runtime.log().count("picture cache: ignoring"), 1);
+
+    sdl::SpriteCache still(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    still.get(panel, 1100, 700, 1);
+    still.collect(10);
+    EXPECT_EQ(still.size(), 1u) << "screenshots and headless runs keep it";
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -124,6 +125,23 @@ TEST(SpriteTextures, MadeAheadAndKeptWhileTheSceneMayDrawThem) {
     EXPECT_EQ(sizeOf(cache.get(ring, 40, 40, 5002).texture), (std::pair{40, 40})) << "the ring it asked for stayed";
     cache.trim(5002 + 1, 5002);
     EXPECT_EQ(cache.size(), 1u) << "and counts as the new scene's";
+}
+
+// The workers hold back while the pictures they have made, not yet textures, pass a few megabytes; every
+// picture asked for still comes, also those a draw waits for.
+TEST(SpriteTextures, ManyLargePicturesAskedForAheadAllCome) {
+    Runtime runtime;
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.renderer) << SDL_GetError();
+    sdl::SpriteCache cache(*target.renderer, true);
+    std::vector<Sprite> panels;
+    for (int i = 0; i < 8; ++i) panels.push_back(orangeBar("panel" + std::to_string(i)));
+    for (const Sprite& p : panels) cache.prepare(p, 1400, 700);   // 3.7 MiB each
+    SDL_Delay(50);
+    for (std::size_t i = panels.size(); i-- > 0;)
+        EXPECT_EQ(sizeOf(cache.get(panels[i], 1400, 700, 1).texture), (std::pair{1400, 700})) << i;
+    cache.collect(2);
+    EXPECT_EQ(cache.size(), panels.size());
 }
 
 // Where no thread can run (the browser build), pictures asked for ahead wait on the frame thread: a draw makes
