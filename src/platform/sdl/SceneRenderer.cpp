@@ -304,18 +304,18 @@ void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world)
             if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && world) {
                 const WorldSprite drawn = sizeInWorld(*s, *world);
                 if (!wanted(o, drawn.w, drawn.h)) continue;
-                if (s->sprite) sprites_.prepare(s->sprite, drawn.w, drawn.h, drawn.mirror);
+                if (s->sprite) sprites_.prepare(s->sprite, drawn.w, drawn.h, drawn.mirror, o.isTemplate());
                 if (const auto* animator = o.get<Animator>())
                     for (const auto& state : animator->states)
                         for (const Sprite& frame : state.frames) {
                             const Vec2 ratio = s->sprite && s->sprite.size().x > 0 && s->sprite.size().y > 0
                                                    ? Vec2{frame.size().x / s->sprite.size().x, frame.size().y / s->sprite.size().y}
                                                    : Vec2{1, 1};
-                            sprites_.prepare(frame, drawn.w * ratio.x, drawn.h * ratio.y, drawn.mirror);
+                            sprites_.prepare(frame, drawn.w * ratio.x, drawn.h * ratio.y, drawn.mirror, o.isTemplate());
                         }
             } else if (const auto* e = dynamic_cast<const ParticleEffect*>(c.get()); e && e->sprite && world) {
                 const float side = e->startSize * world->pixelsPerUnit;
-                sprites_.prepare(e->sprite, side, side);
+                sprites_.prepare(e->sprite, side, side, {false, false}, o.isTemplate());
             } else if (const auto* image = dynamic_cast<const ui::Image*>(c.get()); image && image->sprite) {
                 PixelRect area = view_.toPixels(ui::UiLayout::rectOf(o));
                 if (image->preserveAspect) {
@@ -326,7 +326,7 @@ void SceneRenderer::prepareScene(const Runtime& runtime, const WorldView* world)
                         area.h = size.y * k;
                     }
                 }
-                if (wanted(o, area.w, area.h)) sprites_.prepare(image->sprite, area.w, area.h);
+                if (wanted(o, area.w, area.h)) sprites_.prepare(image->sprite, area.w, area.h, {false, false}, o.isTemplate());
             }
         }
     }

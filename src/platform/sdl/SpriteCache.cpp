@@ -368,7 +368,7 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
             return picture(*other);
         }
     }
-    if (live_ && !waitForMissing_ && !(large(key) && onDisk(key))) {
+    if (live_ && !waitForMissing_ && !(heldWhileDrawn(key) && onDisk(key))) {
         if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
         if (workers_->threaded()) {
             if (!onItsWay) prepare(sprite, pixelWidth, pixelHeight, mirror);
@@ -378,7 +378,7 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     ++drawsHeld_;
     // Made while the large pictures this frame has not drawn are still held, a new screen's backing would
     // stand beside the one it replaces, and itself twice until its texture is made.
-    if (large(key)) letGoOfLarge(frame);
+    if (heldWhileDrawn(key)) letGoOfLarge(frame);
     if (!onItsWay && readsInPlace(key))
         if (const auto read = readInPlace(key, sprite, frame)) return *read;
     if (onItsWay) {
@@ -404,9 +404,10 @@ bool SpriteCache::onDisk(const Key& key) const {
         ignored);
 }
 
-void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror) {
+void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror, bool forCopies) {
     const SpriteArt* art = sprite.art();
     if (!art || failed_.count(art)) return;
+    if (forCopies) copied_.emplace(art, sprite);
     if (!(std::fabs(pixelWidth) >= 1 && std::fabs(pixelHeight) >= 1) || !std::isfinite(pixelWidth) ||
         !std::isfinite(pixelHeight))
         return;
@@ -422,7 +423,9 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
 
 void SpriteCache::letGoOfLarge(std::uint64_t drawnSince) {
     if (live_)
-        std::erase_if(entries_, [drawnSince](const auto& e) { return large(e.first) && e.second.lastUsed < drawnSince; });
+        std::erase_if(entries_, [&](const auto& e) {
+            return e.second.lastUsed < drawnSince && heldWhileDrawn(e.first);
+        });
 }
 
 void SpriteCache::collect(std::uint64_t frame) {
@@ -463,7 +466,11 @@ SpriteCache::Picture SpriteCache::adopt(const Key& key, const Sprite& sprite, Te
     return picture(placed->second);
 }
 
-bool SpriteCache::readsInPlace(const Key& key) const { return live_ && exact_ && large(key) && onDisk(key); }
+bool SpriteCache::heldWhileDrawn(const Key& key) const {
+    return live_ && large(key) && !copied_.count(std::get<0>(key));
+}
+
+bool SpriteCache::readsInPlace(const Key& key) const { return exact_ && heldWhileDrawn(key) && onDisk(key); }
 
 std::optional<SpriteCache::Picture> SpriteCache::readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame) {
     const auto [art, width, height, mirrorX, mirrorY] = key;

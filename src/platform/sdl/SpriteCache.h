@@ -62,16 +62,21 @@ public:
     Picture get(const Sprite& sprite, float pixelWidth, float pixelHeight, std::uint64_t frame,
                 Mirror mirror = {false, false});
     // Has the picture for this drawn size rasterised on a worker, unless it is there or on its way; one that is
-    // there counts as used at the scene's start (see beginScene).
-    void prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror = {false, false});
+    // there counts as used at the scene's start (see beginScene). `forCopies`: a template of the scene names it
+    // (a foe, an effect), so it may be drawn at any moment and is kept while the scene lasts.
+    void prepare(const Sprite& sprite, float pixelWidth, float pixelHeight, Mirror mirror = {false, false},
+                 bool forCopies = false);
     // A scene starts at `frame`: prepare() is then told everything it may draw. In a live window, endScenesBefore()
     // afterwards lets go at once of what only the earlier scenes drew (a window going from the menu to a battle
     // would otherwise hold both scenes' pictures for a while; the disk cache gives them back quickly).
-    void beginScene(std::uint64_t frame) { sceneStart_ = frame; }
+    void beginScene(std::uint64_t frame) {
+        sceneStart_ = frame;
+        copied_.clear();
+    }
     void endScenesBefore();
     // Makes textures of what the workers have finished (without workers, of what this frame's share made), at a
-    // frame's start. In a live window a large picture (half a megapixel or more) not drawn in the frame before
-    // goes first.
+    // frame's start. In a live window a large picture (a quarter megapixel or more) not drawn in the frame
+    // before goes first, unless the scene's templates name it.
     void collect(std::uint64_t frame);
     // Lets go of pictures last drawn before `frame` that will not be missed: those of an earlier scene, and
     // other sizes of a picture drawn since. One texture of every picture drawn in the scene stays.
@@ -83,8 +88,8 @@ public:
     void setLiveDrawing(bool live) { live_ = live; }
     // In a live window, whether a draw waits for a picture not made yet (a scene's first frame); otherwise it is
     // asked of a worker and left out until it comes, a frame or two later, rather than hold the frame up. A large
-    // picture the disk cache holds is always waited for: it is read in a few milliseconds, and a panel or a
-    // screen shown without its backing for a frame would flash.
+    // picture held only while drawn (see heldWhileDrawn) is waited for when the disk cache holds it: it is read
+    // in a millisecond or two, and a panel or a screen shown again without its backing for a frame would flash.
     void setWaitForMissing(bool wait) { waitForMissing_ = wait; }
     // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
     void setScreenSide(int pixels) { screenSide_ = pixels; }
@@ -98,7 +103,7 @@ private:
     struct Workers;
     static constexpr std::chrono::milliseconds frameThreadBudget{4};
     static constexpr std::size_t heldBound = 6u << 20;   // bytes of pictures made and not yet textures (Workers)
-    static constexpr long largePixels = 1024 * 512;
+    static constexpr long largePixels = 512 * 512;
     using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
     static bool large(const Key& key) { return static_cast<long>(std::get<1>(key)) * std::get<2>(key) >= largePixels; }
     struct Formats {
@@ -118,16 +123,18 @@ private:
     Picture install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque, const std::string& problem,
                     std::uint64_t frame);
     Picture adopt(const Key& key, const Sprite& sprite, TexturePtr texture, bool opaque, std::uint64_t frame);
-    // A large picture the disk cache holds is read, in a live window drawn by the software renderer, when it is
-    // first drawn and straight into its texture's own pixels (a full-screen one is not held twice meanwhile).
+    // Such a picture, when the disk cache holds it and the software renderer draws it, is read when it is drawn,
+    // straight into its texture's own pixels (a full-screen one is not held twice meanwhile).
     bool readsInPlace(const Key& key) const;
     std::optional<Picture> readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame);
     Picture picture(const Entry& entry) const { return {entry.texture.get(), false, exact_, entry.opaque}; }
     Formats formats() const;
     // Whether textures of this layout are made for drawing straight into a live window.
     bool direct(std::uint32_t format) const;
-    // In a live window, lets go of the large pictures not drawn since that frame (their panel closed, or another
-    // screen covers them): they are made again if they come back.
+    // In a live window a large picture that no template names is held only while it is drawn: the frame after
+    // one that did not draw it (its panel closed, or another screen covers it), it goes, and it is made again
+    // if it comes back. Kept on, it would stand beside the next screen's pictures while those are made.
+    bool heldWhileDrawn(const Key& key) const;
     void letGoOfLarge(std::uint64_t drawnSince);
     // Whether the disk cache holds the picture (a quick read rather than rasterising).
     bool onDisk(const Key& key) const;
@@ -146,6 +153,7 @@ private:
     std::map<Key, Entry> entries_;
     std::map<Key, std::uint64_t> asked_;   // sizes drawn scaled, and the frame they were last asked for
     std::map<const SpriteArt*, Sprite> failed_;
+    std::map<const SpriteArt*, Sprite> copied_;   // named by the scene's templates
     TexturePtr standIn_;
     std::shared_ptr<PictureDiskCache> disk_;   // before the workers, which use it
     std::unique_ptr<Workers> workers_;

@@ -246,8 +246,9 @@ TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
 }
 
 // In a live window a large picture is held only while it is drawn: the frame after one that did not draw it, it
-// goes. When it comes back the disk cache gives it at once, read into its texture, with the same pixels; a bad
-// file costs one log line and a picture rasterised. A run that is not live keeps it.
+// goes, unless the scene's templates name it. When it comes back the disk cache gives it at once, read into its
+// texture, with the same pixels; a bad file costs one log line and a picture rasterised. A run that is not live
+// keeps it.
 TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     Runtime runtime;
     const Folder folder("large");
@@ -288,6 +289,12 @@ TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     EXPECT_FALSE(again.standIn);
     EXPECT_EQ(pixels(again.texture), drawn);
     EXPECT_EQ(runtime.log().count("picture cache: ignoring"), 1);
+
+    cache.beginScene(6);
+    cache.prepare(panel, 1100, 700, {false, false}, true);
+    cache.collect(9);
+    EXPECT_TRUE(cache.get(panel, 1100, 700, 9).texture) << "one a template names (a foe, an effect) stays";
+    EXPECT_EQ(cache.size(), 2u);
 
     sdl::SpriteCache still(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
     still.get(panel, 1100, 700, 1);
