@@ -68,6 +68,7 @@ SceneObject& ObjectRegistry::clone(Runtime& runtime, const SceneObject& original
             copy.components_.push_back(std::move(component));
             copy.cloners_.push_back(from.cloners_[i]);
         }
+        copy.lookups_.clear();
     }
     context.finish();
     for (SceneObject* copy : made)
@@ -83,22 +84,28 @@ void ObjectRegistry::registerComponent(Component& component) {
 
 void ObjectRegistry::remove(const std::unordered_set<const SceneObject*>& dead) {
     if (dead.empty()) return;
-    auto ownedByDead = [&](const Component* c) { return c && dead.count(&c->object()) > 0; };
+    // Each dead object is marked once: the passes below ask every object and component whether it goes, and
+    // the mark answers that faster than the set.
+    for (const SceneObject* d : dead)
+        if (SceneObject* o = get(d->handle_)) o->removing_ = true;
+    auto ownedByDead = [](const Component* c) { return c && c->object().removing_; };
     std::erase_if(behaviours_, ownedByDead);
     std::erase_if(colliders_, ownedByDead);
     std::erase_if(rigidbodies_, ownedByDead);
     // Each surviving parent is swept once, not once per child it loses; slots are freed in creation order,
     // so a run reuses them the same way every time.
-    std::unordered_set<SceneObject*> bereaved;
+    std::vector<SceneObject*> bereaved;
     for (const auto& o : objects_) {
-        if (!dead.count(o.get())) continue;
-        if (SceneObject* parent = o->transform_.parent_; parent && !dead.count(parent)) bereaved.insert(parent);
+        if (!o->removing_) continue;
+        if (SceneObject* parent = o->transform_.parent_; parent && !parent->removing_) bereaved.push_back(parent);
         slots_[o->handle_.index] = {};
         freeSlots_.push_back(o->handle_.index);
     }
+    std::sort(bereaved.begin(), bereaved.end());
+    bereaved.erase(std::unique(bereaved.begin(), bereaved.end()), bereaved.end());
     for (SceneObject* parent : bereaved)
-        std::erase_if(parent->transform_.children_, [&](const SceneObject* c) { return dead.count(c) > 0; });
-    std::erase_if(objects_, [&](const auto& o) { return dead.count(o.get()) > 0; });
+        std::erase_if(parent->transform_.children_, [](const SceneObject* c) { return c->removing_; });
+    std::erase_if(objects_, [](const auto& o) { return o->removing_; });
 }
 
 void ObjectRegistry::clear() {

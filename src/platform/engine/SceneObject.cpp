@@ -56,6 +56,7 @@ void SceneObject::attach(std::unique_ptr<Component> component, Cloner cloner) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();
     cloners_.push_back(cloner);
     runtime_->attachComponent(*this, added);
 }

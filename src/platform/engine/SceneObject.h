@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -59,9 +60,14 @@ public:
     // The first component of type T on this object, or null.
     template <class T>
     T* get() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({type, found});
+        return found;
     }
 
     // The first T on this object or its descendants, depth first; inactive objects only when asked.
@@ -118,6 +124,14 @@ private:
     Runtime* runtime_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // What get<T>() found, absence included: the layout, the drawing and the fade ask an object for the same few
+    // types every frame, and a cast through the class tree costs more than the look-up. Components are only
+    // ever added, and an addition clears it.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
     std::vector<Cloner> cloners_;
     ObjectHandle handle_;
     int instanceId_;
@@ -126,6 +140,7 @@ private:
     bool live_ = false;          // awake has run (or will run as soon as the object is active)
     bool persistent_ = false;    // survives scene loads
     bool destroying_ = false;
+    bool removing_ = false;      // in the set the registry is letting go of now
 };
 
 }  // namespace engine

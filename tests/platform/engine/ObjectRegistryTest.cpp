@@ -64,3 +64,25 @@ TEST(ObjectRegistry, CopiesKeepATriggerAreaSwitchedOff) {
     runtime.frame(frameSeconds);
     EXPECT_EQ(runtime.physics().bodyCount(), 0);
 }
+
+// An object remembers what it was asked for: a component added after an empty answer is found, a base class
+// finds the derived component, and a copy answers with its own components, never the original's.
+TEST(ObjectRegistry, ComponentLookUpsFollowAdditionsAndCopies) {
+    Runtime runtime;
+    SceneObject& prefab = runtime.createTemplate("prefab");
+    EXPECT_EQ(prefab.get<BoxCollider>(), nullptr);
+    EXPECT_EQ(prefab.get<Collider>(), nullptr);
+    BoxCollider& box = prefab.add<BoxCollider>();
+    EXPECT_EQ(prefab.get<BoxCollider>(), &box);
+    EXPECT_EQ(prefab.get<Collider>(), &box);
+    EXPECT_EQ(prefab.get<CircleCollider>(), nullptr);
+
+    SceneObject& copy = runtime.instantiate(prefab);
+    ASSERT_NE(copy.get<BoxCollider>(), nullptr);
+    EXPECT_NE(copy.get<BoxCollider>(), &box);
+    EXPECT_EQ(copy.get<Collider>(), copy.get<BoxCollider>());
+    EXPECT_EQ(&copy.get<BoxCollider>()->object(), &copy);
+    CircleCollider& ring = copy.add<CircleCollider>();
+    EXPECT_EQ(copy.get<CircleCollider>(), &ring);
+    EXPECT_EQ(prefab.get<CircleCollider>(), nullptr);
+}
