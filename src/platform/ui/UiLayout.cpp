@@ -19,27 +19,45 @@ Canvas* UiLayout::canvasOf(const SceneObject& element) {
     return nullptr;
 }
 
-Rect UiLayout::rectOf(const SceneObject& element) {
-    if (auto* canvas = element.get<Canvas>()) return Rect{canvas->size * 0.5f, canvas->size};
-    const auto* r = element.get<UiRect>();
+namespace {
+
+// An element placed: its rectangle, its scale in the world, the canvas it lies in, and its own canvas if it is
+// one. One walk from the root gives all four, where asking each of the ancestors again would walk the chain
+// once for every level.
+struct Placed {
+    Rect rect;
+    Vec3 scale;
+    const Canvas* screen = nullptr;
+    const Canvas* own = nullptr;
+};
+
+Placed place(const SceneObject& element) {
     const SceneObject* parent = element.transform().parent();
-    const Canvas* screen = canvasOf(element);
-    const bool bleeds = r && r->bleed && screen;
+    const Placed up = parent ? place(*parent) : Placed{Rect{Canvas::referenceSize * 0.5f, Canvas::referenceSize},
+                                                       Vec3{1, 1, 1}};
+    const Vec3 scale = up.scale.scaled(element.transform().localScale);
+    if (const auto* canvas = element.get<Canvas>())
+        return {Rect{canvas->size * 0.5f, canvas->size}, scale, canvas, canvas};
+    const auto* r = element.get<UiRect>();
+    const bool bleeds = r && r->bleed && up.screen;
     // A canvas's own children keep clear of its insets; a bleeding element reaches the screen's edges.
-    Rect outer = parent ? rectOf(*parent) : Rect{Canvas::referenceSize * 0.5f, Canvas::referenceSize};
-    if (bleeds) outer = Rect{screen->size * 0.5f, screen->size};
-    else if (const Canvas* own = parent ? parent->get<Canvas>() : nullptr) outer = own->safeRect();
-    const Vec3 parentScale = parent && !bleeds ? parent->transform().lossyScale() : Vec3{1, 1, 1};
-    const Vec3 scale = element.transform().lossyScale();
+    Rect outer = up.rect;
+    if (bleeds) outer = Rect{up.screen->size * 0.5f, up.screen->size};
+    else if (up.own) outer = up.own->safeRect();
+    const Vec3 parentScale = parent && !bleeds ? up.scale : Vec3{1, 1, 1};
     const Vec3 local = element.transform().localPosition;
-    if (!r) return Rect{outer.center + Vec2{local.x * parentScale.x, local.y * parentScale.y}, {0, 0}};
+    if (!r) return {Rect{outer.center + Vec2{local.x * parentScale.x, local.y * parentScale.y}, {0, 0}}, scale, up.screen};
     const Vec2 anchorPoint{outer.left() + r->anchor.x * outer.size.x, outer.bottom() + r->anchor.y * outer.size.y};
     const Vec2 center = anchorPoint + Vec2{local.x * parentScale.x, local.y * parentScale.y};
     Vec2 size = r->stretch ? Vec2{outer.size.x + r->size.x * parentScale.x, outer.size.y + r->size.y * parentScale.y}
                            : Vec2{r->size.x * scale.x, r->size.y * scale.y};
     if (r->stretch) size = {size.x * element.transform().localScale.x, size.y * element.transform().localScale.y};
-    return Rect{center, size};
+    return {Rect{center, size}, scale, up.screen};
 }
+
+}  // namespace
+
+Rect UiLayout::rectOf(const SceneObject& element) { return place(element).rect; }
 
 Rect UiLayout::hitRectOf(const SceneObject& element) {
     Rect r = rectOf(element);
