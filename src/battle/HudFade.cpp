@@ -10,8 +10,10 @@
 #include "platform/ui/UiLayout.h"
 #include "state/Tags.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace game {
@@ -21,6 +23,7 @@ namespace {
 constexpr std::array<std::string_view, 11> watchedTags{Tags::Player,      Tags::enemy,   Tags::Boss,    Tags::BossSkill,
                                                        Tags::KameBoss,    Tags::bulletskill, Tags::dau,  Tags::daumau,
                                                        Tags::daumana,     Tags::gold,    Tags::bigcoin};
+constexpr std::array<std::string_view, 3> watchedNames{"ufo1", "skilufo", "boss1"};
 
 // Colliders are drawn a little larger than they are: the margin covers a figure's arms and a saucer's rim.
 constexpr float margin = 0.3f;   // world units
@@ -32,22 +35,38 @@ bool overlaps(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 bool HudFade::watched(const engine::SceneObject& o) {
-    if (o.name == "ufo1" || o.name == "skilufo" || o.name == "boss1") return true;
     for (const std::string_view tag : watchedTags)
         if (o.tag == tag) return true;
+    for (const std::string_view name : watchedNames)
+        if (o.name == name) return true;
     return false;
 }
 
-std::vector<engine::Rect> HudFade::fieldRects() const {
+void HudFade::keepWatchedCurrent(const engine::Runtime& runtime) {
+    std::erase_if(watched_, [](const engine::Ref<engine::SceneObject>& o) { return !o; });
+    // Objects stand in creation order and serials grow with it: the ones made since the last look are the last.
+    const auto& objects = runtime.objects();
+    auto firstNew = objects.end();
+    while (firstNew != objects.begin() && (*std::prev(firstNew))->handle().serial > newestSeen_) --firstNew;
+    for (auto it = firstNew; it != objects.end(); ++it)
+        if (!(*it)->isTemplate() && watched(**it)) watched_.push_back((*it)->ref());
+    if (!objects.empty()) newestSeen_ = std::max(newestSeen_, objects.back()->handle().serial);
+}
+
+std::vector<engine::Rect> HudFade::fieldRects() {
     std::vector<engine::Rect> out;
+    engine::Runtime& runtime = engine::Runtime::current();
     const engine::ui::Canvas* canvas = engine::ui::UiLayout::canvasOf(object());
-    const engine::SceneObject* eye = engine::Runtime::current().findWithTag(Tags::MainCamera);
+    if (!eye_ || !eye_->activeInHierarchy()) eye_ = runtime.findWithTag(Tags::MainCamera);
+    const engine::SceneObject* eye = eye_.get();
     const auto* camera = eye ? eye->get<engine::Camera>() : nullptr;
     if (!canvas || !camera || !(camera->orthographicSize > 0)) return out;
+    keepWatchedCurrent(runtime);
     const float perUnit = canvas->size.y / (2 * camera->orthographicSize);
     const engine::Vec3 centre = eye->transform().position();
-    for (engine::SceneObject* o : engine::Runtime::current().sceneObjects()) {
-        if (!o->activeInHierarchy() || !watched(*o)) continue;
+    for (const engine::Ref<engine::SceneObject>& ref : watched_) {
+        const engine::SceneObject* o = ref.get();
+        if (!o || !o->live() || !o->activeInHierarchy()) continue;
         engine::Vec2 size{0, 0};
         if (const auto* look = o->get<engine::SpriteRenderer>(); look && look->enabled && look->sprite)
             size = look->sprite.size();
@@ -70,8 +89,7 @@ void HudFade::update() {
         auto* group = o->get<engine::ui::CanvasGroup>();
         if (!group) continue;
         const engine::Rect area = engine::ui::UiLayout::rectOf(*o);
-        bool covers = false;
-        for (const engine::Rect& r : field) covers = covers || overlaps(area, r);
+        const bool covers = std::any_of(field.begin(), field.end(), [&](const engine::Rect& r) { return overlaps(area, r); });
         group->alpha = covers ? fadedAlpha : shownAlpha;
     }
 }

@@ -4,9 +4,11 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
+class Runtime;
 class SceneObject;
 }
 
@@ -27,8 +29,16 @@ public:
     static bool watched(const engine::SceneObject& o);
 
 private:
+    // Each object is looked at once, when it comes: most of a battle's objects are scenery and controls, and a
+    // look at every one of them every frame cost more than the rest of the fade.
+    std::vector<engine::Ref<engine::SceneObject>> watched_;   // in creation order; the gone ones leave it
+    std::uint64_t newestSeen_ = 0;                             // the serial of the newest object looked at
+    engine::Ref<engine::SceneObject> eye_;                     // the battle's camera, found once
+
+    // Lets go of the watched objects that are gone and takes in the new ones that are watched.
+    void keepWatchedCurrent(const engine::Runtime& runtime);
     // Where everything watched lies, in the reference pixels of this object's canvas.
-    std::vector<engine::Rect> fieldRects() const;
+    std::vector<engine::Rect> fieldRects();
 };
 
 }  // namespace game

@@ -108,6 +108,9 @@ public:
     // Every live, non-template object in creation order (parents before their children).
     std::vector<SceneObject*> sceneObjects() const { return objects_.sceneObjects(); }
     std::size_t objectCount() const { return objects_.size(); }
+    // Every object, templates and objects not yet awake included, in creation order (a handle's serial grows
+    // with it, so what came since a given serial stands at the end).
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_.objects(); }
     bool isAlive(ObjectHandle handle) const { return objects_.isAlive(handle); }
 
     // The game time scale. While the game is paused it stays 0: a change made then is what the end of the
