@@ -15,6 +15,7 @@
 #include "state/TemplateNames.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -65,11 +66,17 @@ void GamePlayUIMananger::update() {
 void GamePlayUIMananger::showSkills() {
     const auto hero = PlayerControl::Player;
     if (!hero) return;
+    shownCosts_.resize(skillManaTxt.size(), std::numeric_limits<float>::quiet_NaN());
     for (std::size_t i = 0; i < skillBtns.size(); ++i) {
         const int skill = static_cast<int>(i) + 1;
         if (auto* button = skillBtns[i].get()) button->dimmed = hero->manaShort(skill);
-        if (i < skillManaTxt.size())
-            if (auto* label = skillManaTxt[i].get()) label->text = engine::formatReal(hero->manaCost(skill));
+        if (i >= skillManaTxt.size()) continue;
+        // A cost seldom changes: it is written out again only when it does.
+        const float cost = hero->manaCost(skill);
+        if (auto* label = skillManaTxt[i].get(); label && !(cost == shownCosts_[i])) {
+            label->text = engine::formatReal(cost);
+            shownCosts_[i] = cost;
+        }
     }
 }
 

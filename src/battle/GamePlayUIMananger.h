@@ -84,6 +84,8 @@ public:
     void onApplicationPause(bool paused) override;
 
 private:
+    std::vector<float> shownCosts_;   // the cost each skill's label shows, NaN before it shows one
+
     void showSkills();
     void showUfoCount();
     engine::Sequence DelayDau(engine::Ref<engine::ui::Image> img, engine::Ref<engine::ui::Button> btn);
