@@ -65,7 +65,10 @@ TEST(SceneFiles, ReadAlikeWhileAnotherThreadSwitchesTheProcessToACommaDecimal) {
     });
     for (int i = 0; i < 20; ++i) {
         const content::SceneContent::Files files = app::Game::readSceneFiles().get();
-        ASSERT_TRUE(files.data.data) << files.data.error;
+        if (!files.data.data) {
+            ADD_FAILURE() << "read " << i << ": " << files.data.error;
+            break;   // the switcher is stopped below either way
+        }
         EXPECT_TRUE(sameHeroes(files.data.data->roster, calm.data.data->roster)) << "read " << i;
         EXPECT_EQ(files.data.data->bosses, calm.data.data->bosses) << "read " << i;
     }
