@@ -20,12 +20,16 @@
 //                         also named on stderr by its index: frame 0 is the start's), and the histograms go to
 //                         stderr. Give each run a display
 //                         of its own: a window that loses the focus pauses.
+//   BM_WindowedMenuWay/W/H/S  a player's way to a battle through the menu (consent, Play, the planets, the
+//                         stages, a stage's panel, the heroes, Fight), then S seconds of it, at 60 Hz in a W×H
+//                         window, pictures from a warmed disk cache: the slowest frame as each panel opens
 
 #include "app/Game.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DesktopShell.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/ui/UiLayout.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -40,6 +44,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -244,6 +249,62 @@ BENCHMARK(BM_WindowedBattle)
     ->Args({2340, 1080, 60, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The way a player comes to a battle, in a W×H window on the renderer the shell chooses: the consent, Play,
+// the planets, the first planet's stages, the first stage's panel, the heroes, Fight, then S seconds of the
+// battle, half a second between taps and frames at 60 Hz as a display gives them. Pictures come from a disk
+// cache an earlier pass filled, as on a second launch. Counters: the slowest frame of each tap's first five
+// (open0 the consent going, open5 Fight: the battle's first frame), the menu's frame times, and how many frames
+// waited for a picture (frames_held). The peak memory of this way is the game's own, measured from outside
+// (bench/RESULTS.md), as one process here holds two runs.
+void BM_WindowedMenuWay(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    setUp(0);
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lanestrike-bench-way-" + std::to_string(getpid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    constexpr const char* taps[] = {"Personalizedads", "PlayBtnClicked", "selectBtn", "StageButton0",
+                                    "LoadPopUpChoose", "LoadSceenPlay"};
+    std::vector<double> menu, opening;
+    long held = 0;
+    const auto play = [&](bool counted) {
+        Played played(width, height, false, folder);
+        auto next = Clock::now();
+        const auto frames = [&](long n, bool opens) {
+            for (long i = 0; i < n; ++i) {
+                std::this_thread::sleep_until(next);
+                next = std::max(next + std::chrono::microseconds(16667), Clock::now());
+                const auto* scene = played.shell->sceneRenderer();
+                const std::uint64_t heldBefore = scene ? scene->drawsHeld() : 0;
+                const auto start = Clock::now();
+                played.step();
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                if (!counted) continue;
+                held += scene && scene->drawsHeld() != heldBefore ? 1 : 0;
+                if (opens) menu.push_back(ms);
+                if (opens && i < 5) opening.back() = std::max(opening.back(), ms);
+            }
+        };
+        frames(1, false);
+        for (const char* name : taps) {
+            played.game->runtime().post([&played, name] { engine::ui::UiLayout::clickByName(played.game->runtime(), name); });
+            if (counted) opening.push_back(0);
+            frames(30, true);
+        }
+        frames(state.range(2) * 60, false);
+    };
+    play(false);   // fills the disk cache, as a first launch does
+    for (auto _ : state) play(true);
+    std::filesystem::remove_all(folder, ignored);
+    std::sort(menu.begin(), menu.end());
+    state.counters["menu_p50_ms"] = menu[menu.size() / 2];
+    state.counters["menu_max_ms"] = menu.back();
+    for (std::size_t k = 0; k < opening.size(); ++k) state.counters["open" + std::to_string(k) + "_ms"] = opening[k];
+    state.counters["frames_held"] = static_cast<double>(held);
+}
+BENCHMARK(BM_WindowedMenuWay)->Args({1920, 1080, 20})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -183,6 +187,7 @@ struct SpriteCache::Workers {
     // thread takes them each is held twice, so the workers start no picture that would take this past
     // `heldBound`, unless none is held: a scene's pictures then come at the pace the frame takes them.
     std::size_t held = 0;
+    bool waiting = false;   // a scene starts: its pictures wait until the earlier scene's have gone
     bool stopping = false;
     std::vector<std::thread> threads;
 
@@ -227,7 +232,7 @@ struct SpriteCache::Workers {
     void run() {
         std::unique_lock guard(lock);
         for (;;) {
-            wake.wait(guard, [this] { return stopping || (!queue.empty() && fits(queue.front())); });
+            wake.wait(guard, [this] { return stopping || (!waiting && !queue.empty() && fits(queue.front())); });
             if (stopping) return;
             Job job = std::move(queue.front());
             queue.pop_front();
@@ -241,6 +246,14 @@ struct SpriteCache::Workers {
             done.push_back({job.key, std::move(job.sprite), std::move(raster)});
             finished.notify_all();
         }
+    }
+
+    void wait(bool wait) {
+        {
+            std::lock_guard guard(lock);
+            waiting = wait;
+        }
+        if (!wait) wake.notify_all();
     }
 
     bool isPending(const Key& key) {
@@ -368,7 +381,11 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
             return picture(*other);
         }
     }
-    if (live_ && !waitForMissing_ && !(heldWhileDrawn(key) && onDisk(key))) {
+    const bool quick = heldWhileDrawn(key) && onDisk(key);
+    // One such read a frame: a second large picture back in the same frame (a panel over its screen's
+    // backing) is read in the next one, so that no frame waits for two.
+    if (live_ && !waitForMissing_ && quick && readFrame_ == frame) return {};
+    if (live_ && !waitForMissing_ && !quick) {
         if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
         if (workers_->threaded()) {
             if (!onItsWay) prepare(sprite, pixelWidth, pixelHeight, mirror);
@@ -376,6 +393,7 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
         }
     }
     ++drawsHeld_;
+    if (quick) readFrame_ = frame;
     // Made while the large pictures this frame has not drawn are still held, a new screen's backing would
     // stand beside the one it replaces, and itself twice until its texture is made.
     if (heldWhileDrawn(key)) letGoOfLarge(frame);
@@ -514,8 +532,22 @@ const SpriteCache::Entry* SpriteCache::nearest(const Key& key) const {
     return best;
 }
 
+void SpriteCache::beginScene(std::uint64_t frame) {
+    sceneStart_ = frame;
+    copied_.clear();
+    if (live_ && workers_) workers_->wait(true);
+}
+
 void SpriteCache::endScenesBefore() {
-    if (live_) std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed < sceneStart_; });
+    if (!live_) return;
+    std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed < sceneStart_; });
+    if (workers_) workers_->wait(false);
+#ifdef __GLIBC__
+    // The earlier scene is gone, its objects and now its pictures: the memory they leave goes back to the system.
+    // glibc would keep most of it, in pieces between what lives on, and a battle left the menu after it 8 MB
+    // larger than before it.
+    malloc_trim(0);
+#endif
 }
 
 void SpriteCache::trim(std::uint64_t frame, std::uint64_t sceneStart) {

@@ -69,10 +69,8 @@ public:
     // A scene starts at `frame`: prepare() is then told everything it may draw. In a live window, endScenesBefore()
     // afterwards lets go at once of what only the earlier scenes drew (a window going from the menu to a battle
     // would otherwise hold both scenes' pictures for a while; the disk cache gives them back quickly).
-    void beginScene(std::uint64_t frame) {
-        sceneStart_ = frame;
-        copied_.clear();
-    }
+    // The workers start on the new scene's pictures only then, so that the two scenes' are not held at once.
+    void beginScene(std::uint64_t frame);
     void endScenesBefore();
     // Makes textures of what the workers have finished (without workers, of what this frame's share made), at a
     // frame's start. In a live window a large picture (a quarter megapixel or more) not drawn in the frame
@@ -88,8 +86,8 @@ public:
     void setLiveDrawing(bool live) { live_ = live; }
     // In a live window, whether a draw waits for a picture not made yet (a scene's first frame); otherwise it is
     // asked of a worker and left out until it comes, a frame or two later, rather than hold the frame up. A large
-    // picture held only while drawn (see heldWhileDrawn) is waited for when the disk cache holds it: it is read
-    // in a millisecond or two, and a panel or a screen shown again without its backing for a frame would flash.
+    // picture held only while drawn (see heldWhileDrawn) is waited for when the disk cache holds it, one a frame:
+    // it is read in a few milliseconds, and a screen shown again without its backing for a frame would flash.
     void setWaitForMissing(bool wait) { waitForMissing_ = wait; }
     // The screen's longer side: on a graphics card nothing drawn smaller is rasterised larger than this.
     void setScreenSide(int pixels) { screenSide_ = pixels; }
@@ -102,7 +100,7 @@ public:
 private:
     struct Workers;
     static constexpr std::chrono::milliseconds frameThreadBudget{4};
-    static constexpr std::size_t heldBound = 6u << 20;   // bytes of pictures made and not yet textures (Workers)
+    static constexpr std::size_t heldBound = 4u << 20;   // bytes of pictures made and not yet textures (Workers)
     static constexpr long largePixels = 512 * 512;
     using Key = std::tuple<const SpriteArt*, int, int, bool, bool>;
     static bool large(const Key& key) { return static_cast<long>(std::get<1>(key)) * std::get<2>(key) >= largePixels; }
@@ -148,6 +146,7 @@ private:
     bool live_ = false;
     bool waitForMissing_ = true;
     std::uint64_t drawsHeld_ = 0;
+    std::uint64_t readFrame_ = 0;   // the last frame that waited for a large picture from the disk cache
     int screenSide_ = 0;
     unsigned workerThreads_;
     std::map<Key, Entry> entries_;
