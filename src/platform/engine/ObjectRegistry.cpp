@@ -77,6 +77,9 @@ SceneObject& ObjectRegistry::clone(Runtime& runtime, const SceneObject& original
 }
 
 void ObjectRegistry::registerComponent(Component& component) {
+    // A template never wakes, moves or touches anything: its copies join the lists, it stays off them. A battle
+    // holds several times as many template components as live ones, and every frame walks these lists.
+    if (component.object().isTemplate()) return;
     if (auto* c = dynamic_cast<Collider*>(&component)) colliders_.push_back(c);
     if (auto* r = dynamic_cast<Rigidbody*>(&component)) rigidbodies_.push_back(r);
     if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
@@ -113,10 +116,6 @@ void ObjectRegistry::clear() {
     colliders_.clear();
     rigidbodies_.clear();
     objects_.clear();
-}
-
-bool ObjectRegistry::isAlive(ObjectHandle handle) const {
-    return handle.serial != 0 && handle.index < slots_.size() && slots_[handle.index].serial == handle.serial;
 }
 
 SceneObject* ObjectRegistry::get(ObjectHandle handle) const {

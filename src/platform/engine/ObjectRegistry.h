@@ -32,14 +32,17 @@ public:
     // added to `made`, parents before children; the components are registered, nothing is woken.
     SceneObject& clone(Runtime& runtime, const SceneObject& original, SceneObject* parent,
                        std::vector<SceneObject*>& made);
-    // The one place a component joins the lists the frame visits, whether attached or copied.
+    // The one place a component joins the lists the frame visits, whether attached or copied; a template's
+    // components never do.
     void registerComponent(Component& component);
     // Forgets a set of objects: their components leave every list, their parents lose them, their slots are
     // freed and their memory goes. One pass over what is held, however many go.
     void remove(const std::unordered_set<const SceneObject*>& dead);
     void clear();
 
-    bool isAlive(ObjectHandle handle) const;
+    bool isAlive(ObjectHandle handle) const {
+        return handle.serial != 0 && handle.index < slots_.size() && slots_[handle.index].serial == handle.serial;
+    }
     SceneObject* get(ObjectHandle handle) const;
     std::size_t size() const { return objects_.size(); }
     const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
