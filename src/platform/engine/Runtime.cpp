@@ -13,7 +13,6 @@ namespace engine {
 using detail::guarded;
 
 namespace {
-Runtime* currentRuntime = nullptr;
 
 // Destroying an object takes its whole subtree; each object goes once, in the order first asked for.
 void collectSubtree(SceneObject& object, std::vector<SceneObject*>& out, std::unordered_set<const SceneObject*>& seen) {
@@ -27,7 +26,7 @@ Runtime::Runtime(RuntimeOptions options)
       audio_(options.audio),
       ads_(options.ads),
       random_(std::move(options.random)),
-      previous_(currentRuntime) {
+      previous_(current_) {
     if (!store_) {
         ownedStore_ = std::make_unique<MemoryPreferenceStore>();
         store_ = ownedStore_.get();
@@ -36,25 +35,23 @@ Runtime::Runtime(RuntimeOptions options)
     log_.setEcho(options.echoLog);
     log_.setEchoLevel(options.echoLevel);
     log_.setCapture(options.captureLog);
-    currentRuntime = this;
+    current_ = this;
 }
 
 Runtime::~Runtime() {
     // Sequences first: their frames may hold references into objects.
     scheduler_.clear();
     objects_.clear();
-    currentRuntime = previous_;
+    current_ = previous_;
 }
 
 Runtime& Runtime::current() {
-    if (!currentRuntime) {
+    if (!current_) {
         std::fprintf(stderr, "no game runtime exists\n");
         std::abort();
     }
-    return *currentRuntime;
+    return *current_;
 }
-
-Runtime* Runtime::currentOrNull() { return currentRuntime; }
 
 // ---- scenes
 

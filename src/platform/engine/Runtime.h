@@ -58,7 +58,8 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime& current();
-    static Runtime* currentOrNull();
+    // Inline: every reference asks it whether its object is still there.
+    static Runtime* currentOrNull() { return current_; }
 
     // Scenes
     void registerScene(std::string name, std::function<void()> builder);
@@ -190,6 +191,7 @@ private:
     std::optional<std::string> pendingScene_;
     bool building_ = false;
     Runtime* previous_;
+    static inline Runtime* current_ = nullptr;   // the runtime made last and not yet gone
 };
 
 // The static accessors the game uses, on the current runtime.
