@@ -86,7 +86,10 @@ void GamePlayUIMananger::showUfoCount() {
     const auto stages = StageController::Instance();
     if (!label || !stages) return;
     const int quota = stages->stageNow.maxUfo;
-    label->text = engine::formatInt(std::min(PlayerControl::countUFO, quota)) + "/" + engine::formatInt(quota);
+    const std::pair shown{std::min(PlayerControl::countUFO, quota), quota};
+    if (shown == shownUfos_) return;
+    label->text = engine::formatInt(shown.first) + "/" + engine::formatInt(shown.second);
+    shownUfos_ = shown;
 }
 
 void GamePlayUIMananger::PauseGame() {

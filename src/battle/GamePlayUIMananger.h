@@ -11,6 +11,7 @@
 #include "state/ManualSingletonMono.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -85,6 +86,7 @@ public:
 
 private:
     std::vector<float> shownCosts_;   // the cost each skill's label shows, NaN before it shows one
+    std::pair<int, int> shownUfos_{-1, -1};   // the UFOs down and the quota the counter shows
 
     void showSkills();
     void showUfoCount();

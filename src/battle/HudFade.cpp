@@ -28,10 +28,6 @@ constexpr std::array<std::string_view, 3> watchedNames{"ufo1", "skilufo", "boss1
 // Colliders are drawn a little larger than they are: the margin covers a figure's arms and a saucer's rim.
 constexpr float margin = 0.3f;   // world units
 
-bool overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() && b.bottom() < a.top();
-}
-
 }  // namespace
 
 bool HudFade::watched(const engine::SceneObject& o) {
@@ -53,8 +49,9 @@ void HudFade::keepWatchedCurrent(const engine::Runtime& runtime) {
     if (!objects.empty()) newestSeen_ = std::max(newestSeen_, objects.back()->handle().serial);
 }
 
-std::vector<engine::Rect> HudFade::fieldRects() {
-    std::vector<engine::Rect> out;
+const std::vector<HudFade::Edges>& HudFade::fieldEdges() {
+    std::vector<Edges>& out = field_;
+    out.clear();
     engine::Runtime& runtime = engine::Runtime::current();
     const engine::ui::Canvas* canvas = engine::ui::UiLayout::canvasOf(object());
     if (!eye_ || !eye_->activeInHierarchy()) eye_ = runtime.findWithTag(Tags::MainCamera);
@@ -74,22 +71,22 @@ std::vector<engine::Rect> HudFade::fieldRects() {
             size = box->size;
         const engine::Vec3 scale = o->transform().lossyScale();
         const engine::Vec3 at = o->transform().position();
-        out.push_back(
+        out.push_back(Edges::of(
             {{canvas->size.x / 2 + (at.x - centre.x) * perUnit, canvas->size.y / 2 + (at.y - centre.y) * perUnit},
-             {(size.x * std::fabs(scale.x) + margin) * perUnit, (size.y * std::fabs(scale.y) + margin) * perUnit}});
+             {(size.x * std::fabs(scale.x) + margin) * perUnit, (size.y * std::fabs(scale.y) + margin) * perUnit}}));
     }
     return out;
 }
 
 void HudFade::update() {
-    const std::vector<engine::Rect> field = fieldRects();
+    const std::vector<Edges>& field = fieldEdges();
     for (const auto& control : controls) {
         engine::SceneObject* o = control.get();
         if (!o) continue;
         auto* group = o->get<engine::ui::CanvasGroup>();
         if (!group) continue;
-        const engine::Rect area = engine::ui::UiLayout::rectOf(*o);
-        const bool covers = std::any_of(field.begin(), field.end(), [&](const engine::Rect& r) { return overlaps(area, r); });
+        const Edges area = Edges::of(engine::ui::UiLayout::rectOf(*o));
+        const bool covers = std::any_of(field.begin(), field.end(), [&](const Edges& r) { return area.meets(r); });
         group->alpha = covers ? fadedAlpha : shownAlpha;
     }
 }

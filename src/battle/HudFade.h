@@ -29,16 +29,24 @@ public:
     static bool watched(const engine::SceneObject& o);
 
 private:
+    // A rectangle by its edges: each control is tried against every watched thing each frame.
+    struct Edges {
+        float left, right, bottom, top;
+        static Edges of(const engine::Rect& r) { return {r.left(), r.right(), r.bottom(), r.top()}; }
+        bool meets(const Edges& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+    };
+
     // Each object is looked at once, when it comes: most of a battle's objects are scenery and controls, and a
     // look at every one of them every frame cost more than the rest of the fade.
     std::vector<engine::Ref<engine::SceneObject>> watched_;   // in creation order; the gone ones leave it
     std::uint64_t newestSeen_ = 0;                             // the serial of the newest object looked at
     engine::Ref<engine::SceneObject> eye_;                     // the battle's camera, found once
+    std::vector<Edges> field_;                                 // kept from frame to frame for its room
 
     // Lets go of the watched objects that are gone and takes in the new ones that are watched.
     void keepWatchedCurrent(const engine::Runtime& runtime);
     // Where everything watched lies, in the reference pixels of this object's canvas.
-    std::vector<engine::Rect> fieldRects();
+    const std::vector<Edges>& fieldEdges();
 };
 
 }  // namespace game
