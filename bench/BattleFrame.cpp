@@ -52,7 +52,9 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["objects"] = static_cast<double>(objects) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+// The same frames in every run: the field fills as the battle goes on, so a run of another length measures
+// another battle.
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 
 }  // namespace
 
