@@ -254,8 +254,8 @@ BENCHMARK(BM_WindowedBattle)
 // the planets, the first planet's stages, the first stage's panel, the heroes, Fight, then S seconds of the
 // battle, half a second between taps and frames at 60 Hz as a display gives them. Pictures come from a disk
 // cache an earlier pass filled, as on a second launch. Counters: the slowest frame of each tap's first five
-// (open0 the consent going, open5 Fight: the battle's first frame), the menu's frame times, and how many frames
-// waited for a picture (frames_held). The peak memory of this way is the game's own, measured from outside
+// (open0 the consent going, open5 Fight: the battle's first frames), the menu's frame times (before Fight), and
+// how many frames waited for a picture (frames_held). The peak memory of this way is the game's own, measured from outside
 // (bench/RESULTS.md), as one process here holds two runs.
 void BM_WindowedMenuWay(benchmark::State& state) {
     if (!haveDisplay(state)) return;
@@ -272,7 +272,7 @@ void BM_WindowedMenuWay(benchmark::State& state) {
     const auto play = [&](bool counted) {
         Played played(width, height, false, folder);
         auto next = Clock::now();
-        const auto frames = [&](long n, bool opens) {
+        const auto frames = [&](long n, bool tapped, bool inMenu) {
             for (long i = 0; i < n; ++i) {
                 std::this_thread::sleep_until(next);
                 next = std::max(next + std::chrono::microseconds(16667), Clock::now());
@@ -283,17 +283,17 @@ void BM_WindowedMenuWay(benchmark::State& state) {
                 const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 if (!counted) continue;
                 held += scene && scene->drawsHeld() != heldBefore ? 1 : 0;
-                if (opens) menu.push_back(ms);
-                if (opens && i < 5) opening.back() = std::max(opening.back(), ms);
+                if (inMenu) menu.push_back(ms);
+                if (tapped && i < 5) opening.back() = std::max(opening.back(), ms);
             }
         };
-        frames(1, false);
+        frames(1, false, false);
         for (const char* name : taps) {
             played.game->runtime().post([&played, name] { engine::ui::UiLayout::clickByName(played.game->runtime(), name); });
             if (counted) opening.push_back(0);
-            frames(30, true);
+            frames(30, true, name != taps[std::size(taps) - 1]);
         }
-        frames(state.range(2) * 60, false);
+        frames(state.range(2) * 60, false, false);
     };
     play(false);   // fills the disk cache, as a first launch does
     for (auto _ : state) play(true);

@@ -6,10 +6,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -542,12 +538,6 @@ void SpriteCache::endScenesBefore() {
     if (!live_) return;
     std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed < sceneStart_; });
     if (workers_) workers_->wait(false);
-#ifdef __GLIBC__
-    // The earlier scene is gone, its objects and now its pictures: the memory they leave goes back to the system.
-    // glibc would keep most of it, in pieces between what lives on, and a battle left the menu after it 8 MB
-    // larger than before it.
-    malloc_trim(0);
-#endif
 }
 
 void SpriteCache::trim(std::uint64_t frame, std::uint64_t sceneStart) {
