@@ -34,6 +34,11 @@ struct PhysicsWorld::Area {
     b2Vec2 at{0, 0};
     ColliderShape shape;
     bool moved = false;
+    // The ids of the areas it is paired with: a handful, so a scan answers sooner than a shared hash set.
+    std::vector<std::uint32_t> partners;
+
+    bool pairedWith(std::uint32_t other) const { return std::find(partners.begin(), partners.end(), other) != partners.end(); }
+    void unpair(std::uint32_t other) { std::erase(partners, other); }
 };
 
 // Two areas whose boxes in the tree meet; `touching` is what was last reported for them.
@@ -44,11 +49,6 @@ struct PhysicsWorld::Pair {
 };
 
 namespace {
-std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
-    if (a > b) std::swap(a, b);
-    return (std::uint64_t{a} << 32) | b;
-}
-
 // Two rounded boxes touch when the gap between their cores is less than their radii together (with
 // Box2D's own tolerance).
 bool overlapping(const ColliderShape& a, const b2Vec2& atA, const ColliderShape& b, const b2Vec2& atB) {
@@ -175,11 +175,14 @@ void PhysicsWorld::findNewPairs() {
         bool QueryCallback(int leaf) {
             const int other = static_cast<int>(reinterpret_cast<std::intptr_t>(world.tree_->GetUserData(leaf)));
             if (other == self) return true;
-            const Area& a = world.areas_[static_cast<std::size_t>(self)];
-            const Area& b = world.areas_[static_cast<std::size_t>(other)];
+            Area& a = world.areas_[static_cast<std::size_t>(self)];
+            Area& b = world.areas_[static_cast<std::size_t>(other)];
             // Two moved areas find each other twice; the first to look makes the pair.
             if (b.moved && other < self) return true;
-            if (world.pairKeys_.insert(pairKey(a.id, b.id)).second) world.pairs_.push_back({self, other, a.id, b.id});
+            if (a.pairedWith(b.id)) return true;
+            a.partners.push_back(b.id);
+            b.partners.push_back(a.id);
+            world.pairs_.push_back({self, other, a.id, b.id});
             return true;
         }
     } query{*this};
@@ -196,8 +199,8 @@ void PhysicsWorld::findNewPairs() {
 void PhysicsWorld::testPairs(std::vector<Contact>& events) {
     for (std::size_t i = 0; i < pairs_.size();) {
         Pair& pair = pairs_[i];
-        const Area& a = areas_[static_cast<std::size_t>(pair.a)];
-        const Area& b = areas_[static_cast<std::size_t>(pair.b)];
+        Area& a = areas_[static_cast<std::size_t>(pair.a)];
+        Area& b = areas_[static_cast<std::size_t>(pair.b)];
         const bool present = a.id == pair.idA && b.id == pair.idB;
         const bool near = present && b2TestOverlap(tree_->GetFatAABB(a.leaf), tree_->GetFatAABB(b.leaf));
         const bool touching = near && overlapping(a.shape, a.at, b.shape, b.at);
@@ -209,7 +212,9 @@ void PhysicsWorld::testPairs(std::vector<Contact>& events) {
             ++i;
             continue;
         }
-        pairKeys_.erase(pairKey(pair.idA, pair.idB));
+        // An area that has gone took its partners with it; one still there forgets this pair.
+        if (a.id == pair.idA) a.unpair(pair.idB);
+        if (b.id == pair.idB) b.unpair(pair.idA);
         pair = pairs_.back();
         pairs_.pop_back();
     }

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class b2DynamicTree;
@@ -103,7 +102,6 @@ private:
     std::vector<int> freeAreas_;
     std::vector<int> moved_;
     std::vector<Pair> pairs_;
-    std::unordered_set<std::uint64_t> pairKeys_;
     std::uint32_t nextId_ = 1;
 };
 
