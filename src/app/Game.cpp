@@ -72,11 +72,18 @@ std::future<content::SceneContent::Files> Game::readSceneFiles() {
     auto read = [dataDir = game::GameData::dataDir(), artFolder = content::ArtLibrary::folder()] {
         return content::SceneContent::Files::read(dataDir, artFolder);
     };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // The browser's build starts no threads, and its library's std::async, when the thread it asks for is
+    // refused, waits in its own clean-up for the task it never began: the page would hang before its first
+    // frame. There the files are read when they are asked for.
+    return std::async(std::launch::deferred, std::move(read));
+#else
     try {
         return std::async(std::launch::async, read);
     } catch (const std::system_error&) {
         return std::async(std::launch::deferred, std::move(read));
     }
+#endif
 }
 
 void Game::startScenes(content::SceneContent::Files files) {
