@@ -5,13 +5,15 @@
 //   BM_WindowedStart/R/C  the program's whole set-up (store, sound bank, audio device, ads, scenes), the
 //                         window and its renderer opened, the first "Menu" frame run, drawn and shown; R 0
 //                         with the renderer the shell chooses for this machine, 1 with SDL's accelerated
-//                         OpenGL renderer, whatever OpenGL there is (through EGL on X11, as the shell asks),
-//                         2 the same through GLX (SDL's own default, as the game started before); C 0
+//                         OpenGL renderer, whatever OpenGL there is (on X11 through GLX, SDL's default and the
+//                         shell's), 2 the same through EGL, named as a player may name it; C 0
 //                         without the disk cache of pictures, 1 with an empty one (a first launch), 2 with one
 //                         an earlier start filled
 //   BM_OpenGlFloor/R      SDL alone, no game: video started, a window, the OpenGL renderer (Mesa's context),
-//                         one picture blended and shown, R as above (1 EGL, 2 GLX); counters give each step.
+//                         one picture blended and shown, R as above (1 GLX, 2 EGL); counters give each step.
 //                         What BM_WindowedStart/R/* cannot go under
+//   BM_Launch/R/W         the game program started afresh, to its first frame shown (see there)
+//   BM_LaunchFloor/R/W    the same for a program of SDL alone: what BM_Launch cannot go under
 //   BM_WindowedBattle/W/H/S/R  S seconds of game time of the built-in player's battles (the first stage, played
 //                         again at each end), frames run back to back at a 1/60 s step in a W×H window,
 //                         renderer R as above; counters give the frame times, wall and the frame thread's
@@ -35,19 +37,28 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -74,9 +85,9 @@ void setUp(long renderer) {
     const bool openGl = renderer != 0;
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, openGl ? "opengl" : "");
     if (openGl) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
-    // As a player who names the way: the shell then keeps it.
+    // As a player who names the way.
     if (renderer == 2)
-        setenv(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", 1);
+        setenv(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", 1);
     else
         unsetenv(SDL_HINT_VIDEO_X11_FORCE_EGL);
 }
@@ -141,7 +152,7 @@ BENCHMARK(BM_WindowedStart)
 void BM_OpenGlFloor(benchmark::State& state) {
     if (!haveDisplay(state)) return;
     setUp(state.range(0));
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, state.range(0) == 1 ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, state.range(0) == 2 ? "1" : "0");
     double video = 0, window = 0, renderer = 0, drawn = 0;
     const auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
     for (auto _ : state) {
@@ -181,6 +192,135 @@ void BM_OpenGlFloor(benchmark::State& state) {
     state.counters["first_draw_ms"] = drawn / n;
 }
 BENCHMARK(BM_OpenGlFloor)->Arg(1)->Arg(2)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A program started afresh with `environment` added to this one's (and the names in it replaced), up to its
+// first present's return (told by a small library loaded into it, bench/probe) and to its end: milliseconds
+// from just before it starts, or nothing when it failed or showed no frame.
+std::optional<std::pair<double, double>> launchToFirstPresent(std::vector<std::string> argv,
+                                                              const std::vector<std::string>& environment) {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const bool replaced = std::any_of(environment.begin(), environment.end(), [&](const std::string& added) {
+            return entry.substr(0, added.find('=') + 1) == added.substr(0, added.find('=') + 1);
+        });
+        const bool named = entry.starts_with("SDL_RENDER_DRIVER=") || entry.starts_with("SDL_VIDEO_X11_FORCE_EGL=");
+        if (!replaced && !named && !entry.starts_with("LD_PRELOAD=")) entries.emplace_back(entry);
+    }
+    entries.insert(entries.end(), environment.begin(), environment.end());
+    entries.push_back(std::string("LD_PRELOAD=") + LANESTRIKE_FIRST_PRESENT_PROBE);
+    entries.push_back("LANESTRIKE_BENCH_FD=3");
+    std::vector<char*> envp, args;
+    for (std::string& e : entries) envp.push_back(e.data());
+    for (std::string& a : argv) args.push_back(a.data());
+    envp.push_back(nullptr);
+    args.push_back(nullptr);
+
+    int told[2];
+    if (pipe2(told, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, told[1], 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(told[1]);
+    std::string line;
+    char buffer[64];
+    for (ssize_t got; spawned == 0 && (got = read(told[0], buffer, sizeof buffer)) != 0;)
+        if (got > 0) line.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR) break;
+    close(told[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    const auto end = Clock::now();
+    if (spawned != 0 || line.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    const auto shown = Clock::time_point(std::chrono::nanoseconds(std::stoll(line)));
+    const auto ms = [&](Clock::time_point at) { return std::chrono::duration<double, std::milli>(at - start).count(); };
+    return std::pair{ms(shown), ms(end)};
+}
+
+// Runs `launch` once unmeasured, then once an iteration, timing each to its first frame shown; exit_ms counts
+// to each program's end, its closing included.
+template <class Launch>
+void timeLaunches(benchmark::State& state, const Launch& launch) {
+    if (!launch(true)) {
+        state.SkipWithError("the program showed no frame (run it by hand to see why)");
+        return;
+    }
+    double exitMs = 0;
+    for (auto _ : state) {
+        const auto times = launch(false);
+        if (!times) {
+            state.SkipWithError("the program showed no frame (run it by hand to see why)");
+            return;
+        }
+        state.SetIterationTime(times->first / 1e3);
+        exitMs += times->second;
+    }
+    state.counters["exit_ms"] = exitMs / static_cast<double>(state.iterations());
+}
+
+// The way OpenGL is reached on X11, as BM_Launch's W names it.
+std::vector<std::string> openGlWay(long renderer, long way) {
+    std::vector<std::string> environment{"SDL_AUDIODRIVER=dummy"};
+    if (renderer == 1) environment.push_back("SDL_RENDER_DRIVER=opengl");
+    if (way != 0) environment.push_back(std::string("SDL_VIDEO_X11_FORCE_EGL=") + (way == 1 ? "1" : "0"));
+    return environment;
+}
+
+// The game program started afresh, as a player starts it, to its first frame shown: loading the program and
+// its libraries, SDL's and the window system's start, OpenGL's libraries when they are used, the game's set-up
+// and the first "Menu" frame. A second launch: one unmeasured launch of two seconds first fills the saved game
+// and the picture cache (both of this benchmark's own). R as BM_WindowedStart's, 0 and 1 only; W the way OpenGL
+// is reached on X11: 0 as the shell chooses, 1 EGL named by the player (SDL_VIDEO_X11_FORCE_EGL=1), 2 GLX
+// named. LANESTRIKE_BENCH_PROGRAM names another build's program to start instead (a before and after from one
+// benchmark).
+void BM_Launch(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lanestrike-bench-launch-" + std::to_string(getpid()));
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder / "data");
+    std::vector<std::string> environment = openGlWay(state.range(0), state.range(1));
+    environment.push_back("XDG_CACHE_HOME=" + (folder / "cache").string());
+    const char* other = std::getenv("LANESTRIKE_BENCH_PROGRAM");
+    const std::string program = other && *other ? other : LANESTRIKE_GAME_PROGRAM;
+    timeLaunches(state, [&](bool first) {
+        // The first runs two seconds, so that the picture cache holds all the menu draws.
+        return launchToFirstPresent({program, "--frames", first ? "120" : "1", "--data-dir", (folder / "data").string()},
+                                    environment);
+    });
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_Launch)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// What BM_Launch cannot go under: a program of SDL alone started afresh, a window and its renderer made and
+// one picture drawn and shown, as BM_OpenGlFloor does in this one (bench/probe/LaunchFloor.cpp). R and W as
+// BM_Launch's.
+void BM_LaunchFloor(benchmark::State& state) {
+    if (!haveDisplay(state)) return;
+    const std::vector<std::string> environment = openGlWay(state.range(0), state.range(1));
+    timeLaunches(state, [&](bool) { return launchToFirstPresent({LANESTRIKE_LAUNCH_FLOOR}, environment); });
+}
+BENCHMARK(BM_LaunchFloor)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WindowedBattle(benchmark::State& state) {
     if (!haveDisplay(state)) return;
