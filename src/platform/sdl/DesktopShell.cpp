@@ -135,18 +135,10 @@ bool DesktopShell::open(std::string& error) {
             window_.reset(SDL_CreateWindow("Lanestrike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
                                            config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extra));
         };
-        if (triesOpenGl()) {
-            // On X11, OpenGL through EGL unless the player names the way (SDL_VIDEO_X11_FORCE_EGL): with Mesa
-            // the window and its context come 15-25 ms sooner than through GLX, SDL's own default, which spends
-            // them in Mesa's GLX library. Where EGL cannot make the window, GLX does.
-            const bool eglByUs = !SDL_getenv(SDL_HINT_VIDEO_X11_FORCE_EGL);
-            if (eglByUs) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-            openWindow(SDL_WINDOW_OPENGL);
-            if (!window_ && eglByUs) {
-                SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-                openWindow(SDL_WINDOW_OPENGL);
-            }
-        }
+        // On X11 OpenGL comes through GLX, SDL's default (SDL_VIDEO_X11_FORCE_EGL names EGL). EGL asked for
+        // here came after SDL's video had loaded GLX's libraries: a launch loaded both, and showed its first
+        // frame 10-15 ms later.
+        if (triesOpenGl()) openWindow(SDL_WINDOW_OPENGL);
         if (!window_) openWindow(0);
         if (!window_) {
             error = std::string("cannot open a window: ") + SDL_GetError() + " (--headless runs without one)";
