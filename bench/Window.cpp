@@ -32,6 +32,7 @@
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/ui/UiLayout.h"
+#include "probe/FloorFrame.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -164,17 +165,7 @@ void BM_OpenGlFloor(benchmark::State& state) {
         const auto windowUp = Clock::now();
         SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
         const auto rendererUp = Clock::now();
-        if (r) {
-            std::vector<std::uint32_t> pixels(256 * 256, 0x80ff8800u);
-            SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
-            SDL_UpdateTexture(t, nullptr, pixels.data(), 256 * 4);
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(r, 10, 10, 30, 255);
-            SDL_RenderClear(r);
-            SDL_RenderCopy(r, t, nullptr, nullptr);
-            SDL_RenderPresent(r);
-            SDL_DestroyTexture(t);
-        }
+        if (r) drawFloorFrame(*r);
         const auto shown = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
         video += ms(start, videoUp);

@@ -3,10 +3,11 @@
 // unless SDL_RENDER_DRIVER names one; without it, SDL's software renderer as the game chooses on a machine
 // without a graphics card.
 
+#include "FloorFrame.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
-#include <vector>
 
 int main() {
     const char* named = std::getenv("SDL_RENDER_DRIVER");
@@ -19,15 +20,7 @@ int main() {
         window ? SDL_CreateRenderer(window, -1, openGl ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE)
                : nullptr;
     if (!renderer) return 1;
-    std::vector<Uint32> pixels(256 * 256, 0x80ff8800u);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 256, 256);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), 256 * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 10, 10, 30, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-    SDL_RenderPresent(renderer);
-    SDL_DestroyTexture(texture);
+    drawFloorFrame(*renderer);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
