@@ -215,13 +215,13 @@ std::optional<bool> PictureDiskCache::loadInto(const Key& key, const Place& plac
     return opaque;
 }
 
-void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note) {
+bool PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note) {
     if (picture.format->BytesPerPixel != 4 || !knownLayout(picture.format->format) || picture.w < 1 || picture.h < 1 ||
         picture.w > largestSide || picture.h > largestSide)
-        return;
+        return false;
     // A picture left in another layout (its conversion failed) would only be refused at every start.
     const std::uint32_t asked = opaque ? key.opaqueFormat : key.translucentFormat;
-    if (asked && picture.format->format != asked) return;
+    if (asked && picture.format->format != asked) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.w) * 4;
     const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(picture.h);
     std::vector<unsigned char> packed;
@@ -247,13 +247,13 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool op
     header.svgBytes = key.svg.size();
     header.pixelSum = pixelSum(pixels, pixelBytes);
     const std::uint64_t bytes = sizeof header + key.svg.size() + pixelBytes;
-    if (bytes > bound_ / 4) return;   // one picture would push out most of the others
+    if (bytes > bound_ / 4) return false;   // one picture would push out most of the others
 
     const std::filesystem::path path = fileFor(key);
     std::filesystem::path partial;
     {
         std::lock_guard guard(lock_);
-        if (writeFailed_) return;
+        if (writeFailed_) return false;
         makeRoom(bytes);
         partial = path;
         partial += "." + std::to_string(::getpid()) + "-" + std::to_string(parts_++) + std::string(partEnding);
@@ -274,9 +274,10 @@ void PictureDiskCache::store(const Key& key, const SDL_Surface& picture, bool op
             note = "picture cache: cannot write pictures into \"" + folder_.string() + "\" (" + std::strerror(failure) +
                    "); they are rasterised at every start";
         writeFailed_ = true;
-        return;
+        return false;
     }
     *held_ += bytes;
+    return true;
 }
 
 void PictureDiskCache::makeRoom(std::uint64_t adding) {

@@ -54,10 +54,10 @@ public:
     // held twice while it becomes one); whether it is opaque, or nothing when the file is not there or not
     // usable, or `place` gave no surface. The surface's pixels are then left undefined.
     std::optional<bool> loadInto(const Key& key, const Place& place, std::string& note) const;
-    // Keeps the picture (a 32-bit surface) for the key, unless it alone would take a quarter of the bound.
-    // `note` gets a line for the log when it cannot be written; the first such line only, as every later write
-    // would fail alike.
-    void store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note);
+    // Keeps the picture (a 32-bit surface) for the key, unless it alone would take a quarter of the bound;
+    // whether it is now kept. `note` gets a line for the log when it cannot be written; the first such line only,
+    // as every later write would fail alike.
+    bool store(const Key& key, const SDL_Surface& picture, bool opaque, std::string& note);
 
     // The file that holds, or would hold, the picture for the key.
     std::filesystem::path fileFor(const Key& key) const;

@@ -65,6 +65,7 @@ struct Raster {
     bool opaque = false;
     std::string problem;
     std::string note;     // what the log should hear of the disk cache
+    bool kept = false;    // the disk cache holds it
 };
 
 // What made a picture's pixels: SDL's and SDL_image's versions, and the steps this file takes after them.
@@ -121,6 +122,7 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
         if (auto found = disk->load(key, out.note)) {
             out.surface = std::move(found->surface);
             out.opaque = found->opaque;
+            out.kept = true;
             return out;
         }
     }
@@ -143,7 +145,7 @@ Raster rasterise(const SpriteArt& art, int width, int height, bool exact, Sprite
     if (format && format != out.surface->format->format) toLayout(out, format);
     if (disk) {
         std::string unwritten;
-        disk->store(key, *out.surface, out.opaque, unwritten);
+        out.kept = disk->store(key, *out.surface, out.opaque, unwritten);
         if (!unwritten.empty()) out.note += (out.note.empty() ? "" : "\n") + unwritten;
     }
     return out;
@@ -167,11 +169,13 @@ struct SpriteCache::Workers {
         Mirror mirror;
         Formats formats;
         PictureDiskCache* disk;
+        bool readBack = false;   // once the disk cache holds it, the frame thread reads it from there (see get)
     };
     struct Done {
         Key key;
         Sprite sprite;
         Raster raster;
+        bool readBack = false;   // its pixels are let go: the disk cache holds them
     };
 
     std::mutex lock;
@@ -179,9 +183,9 @@ struct SpriteCache::Workers {
     std::deque<Job> queue;
     std::map<Key, bool> pending;   // queued or running (true)
     std::vector<Done> done;
-    // Bytes of the pictures being made and of those made and not yet taken for their textures. Until the frame
-    // thread takes them each is held twice, so the workers start no picture that would take this past
-    // `heldBound`, unless none is held: a scene's pictures then come at the pace the frame takes them.
+    // Bytes of the pictures being made and of those made and not yet textures. Until its texture is made each
+    // is held twice, so the workers start no picture that would take this past `heldBound`, unless none is
+    // held: a scene's pictures then come at the pace the frame makes their textures.
     std::size_t held = 0;
     bool waiting = false;   // a scene starts: its pictures wait until the earlier scene's have gone
     bool stopping = false;
@@ -190,11 +194,46 @@ struct SpriteCache::Workers {
     static std::size_t bytes(const Job& job) { return static_cast<std::size_t>(job.width) * job.height * 4; }
     static std::size_t bytes(const Key& key) { return static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4; }
     bool fits(const Job& job) const { return held == 0 || held + bytes(job) <= heldBound; }
-    // What is finished, handed over to the frame thread (the lock held): the workers may go on.
-    std::vector<Done> handOver() {
-        for (const Done& d : done) held -= std::min(held, bytes(d.key));
-        if (!done.empty()) wake.notify_all();
-        return std::exchange(done, {});
+
+    // Rasterises the job, the lock not held. A picture to be read back from the disk cache is let go as soon as
+    // the cache holds it: the frame thread then reads it straight into its texture, and the picture is never
+    // held twice, as pixels and as a texture.
+    Done make(Job& job) {
+        Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror, job.formats.opaque,
+                                  job.formats.translucent, job.disk);
+        const bool readBack = job.readBack && raster.kept;
+        if (readBack) {
+            raster.surface.reset();
+            raster.pixels.reset();
+        }
+        return {job.key, std::move(job.sprite), std::move(raster), readBack};
+    }
+    // A job's picture is finished (the lock held); one let go of holds nothing.
+    void finish(Done d) {
+        if (d.readBack) release(bytes(d.key));
+        done.push_back(std::move(d));
+    }
+    // What is finished, for the frame thread to make textures of (the lock held): their bytes are held until it
+    // has (deliver).
+    std::vector<Done> handOver() { return std::exchange(done, {}); }
+    // Pictures of this many bytes are let go: the workers may go on (the lock held).
+    void release(std::size_t bytes) {
+        held -= std::min(held, bytes);
+        if (bytes) wake.notify_all();
+    }
+    // Makes the textures of finished pictures (on the frame thread), lets go of their pixels, and lets the
+    // workers go on.
+    void deliver(std::vector<Done> finished, SpriteCache& cache, std::uint64_t frame) {
+        std::size_t bytesMade = 0;
+        for (Done& d : finished) {
+            SurfacePtr surface = told(d.raster);
+            if (d.readBack) continue;
+            cache.install(d.key, d.sprite, std::move(surface), d.raster.opaque, d.raster.problem, frame);
+            d.raster = {};
+            bytesMade += bytes(d.key);
+        }
+        std::lock_guard guard(lock);
+        release(bytesMade);
     }
 
     explicit Workers(unsigned count) {
@@ -235,11 +274,10 @@ struct SpriteCache::Workers {
             pending[job.key] = true;
             held += bytes(job);
             guard.unlock();
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent, job.disk);
+            Done d = make(job);
             guard.lock();
             pending.erase(job.key);
-            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+            finish(std::move(d));
             finished.notify_all();
         }
     }
@@ -268,12 +306,11 @@ struct SpriteCache::Workers {
             Job job = std::move(*it);
             queue.erase(it);
             pending.erase(key);
-            guard.unlock();
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent, job.disk);
-            guard.lock();
             held += bytes(job);
-            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+            guard.unlock();
+            Done d = make(job);
+            guard.lock();
+            finish(std::move(d));
         }
         finished.wait(guard, [&] { return pending.count(key) == 0 || !done.empty(); });
         ready = pending.count(key) == 0;
@@ -290,10 +327,8 @@ struct SpriteCache::Workers {
             Job job = std::move(queue.front());
             queue.pop_front();
             pending.erase(job.key);
-            Raster raster = rasterise(*job.sprite.art(), job.width, job.height, job.exact, job.mirror,
-                                      job.formats.opaque, job.formats.translucent, job.disk);
             held += bytes(job);
-            done.push_back({job.key, std::move(job.sprite), std::move(raster)});
+            finish(make(job));
         }
     }
 
@@ -396,11 +431,11 @@ SpriteCache::Picture SpriteCache::get(const Sprite& sprite, float pixelWidth, fl
     if (!onItsWay && readsInPlace(key))
         if (const auto read = readInPlace(key, sprite, frame)) return *read;
     if (onItsWay) {
-        for (bool ready = false; !ready;)
-            for (auto& d : workers_->await(key, ready))
-                install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
+        for (bool ready = false; !ready;) workers_->deliver(workers_->await(key, ready), *this, frame);
         if (auto it = entries_.find(key); it != entries_.end()) return picture(it->second);
         if (failed_.count(art)) return {standIn(), true, false};
+        if (readsInPlace(key))   // made on a worker, and kept in the disk cache for this read
+            if (const auto read = readInPlace(key, sprite, frame)) return *read;
     }
     const auto [width, height] = std::pair{std::get<1>(key), std::get<2>(key)};
     const Formats wanted = formats();
@@ -432,7 +467,7 @@ void SpriteCache::prepare(const Sprite& sprite, float pixelWidth, float pixelHei
     }
     if (readsInPlace(key)) return;   // read when first drawn, straight into its texture
     if (!workers_) workers_ = std::make_unique<Workers>(workerThreads_);
-    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats(), disk_.get()});
+    workers_->add({key, sprite, std::get<1>(key), std::get<2>(key), exact_, mirror, formats(), disk_.get(), readsBack(key)});
 }
 
 void SpriteCache::letGoOfLarge(std::uint64_t drawnSince) {
@@ -446,7 +481,7 @@ void SpriteCache::collect(std::uint64_t frame) {
     letGoOfLarge(frame - 1);
     if (!workers_) return;
     workers_->workOff(frameThreadBudget);
-    for (auto& d : workers_->take()) install(d.key, d.sprite, told(d.raster), d.raster.opaque, d.raster.problem, frame);
+    workers_->deliver(workers_->take(), *this, frame);
 }
 
 SpriteCache::Picture SpriteCache::install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque,
@@ -484,7 +519,9 @@ bool SpriteCache::heldWhileDrawn(const Key& key) const {
     return live_ && large(key) && !copied_.count(std::get<0>(key));
 }
 
-bool SpriteCache::readsInPlace(const Key& key) const { return exact_ && heldWhileDrawn(key) && onDisk(key); }
+bool SpriteCache::readsBack(const Key& key) const { return exact_ && disk_ && heldWhileDrawn(key); }
+
+bool SpriteCache::readsInPlace(const Key& key) const { return readsBack(key) && onDisk(key); }
 
 std::optional<SpriteCache::Picture> SpriteCache::readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame) {
     const auto [art, width, height, mirrorX, mirrorY] = key;

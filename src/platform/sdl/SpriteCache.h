@@ -121,9 +121,11 @@ private:
     Picture install(const Key& key, const Sprite& sprite, SurfacePtr surface, bool opaque, const std::string& problem,
                     std::uint64_t frame);
     Picture adopt(const Key& key, const Sprite& sprite, TexturePtr texture, bool opaque, std::uint64_t frame);
-    // Such a picture, when the disk cache holds it and the software renderer draws it, is read when it is drawn,
-    // straight into its texture's own pixels (a full-screen one is not held twice meanwhile).
-    bool readsInPlace(const Key& key) const;
+    // Such a picture, when the software renderer draws it and a disk cache is there, is read from the disk cache
+    // when it is drawn, straight into its texture's own pixels, so that a full-screen one is never held twice: one
+    // made on a worker is let go once the cache holds it, and read back.
+    bool readsBack(const Key& key) const;
+    bool readsInPlace(const Key& key) const;   // ... and the cache holds it now
     std::optional<Picture> readInPlace(const Key& key, const Sprite& sprite, std::uint64_t frame);
     Picture picture(const Entry& entry) const { return {entry.texture.get(), false, exact_, entry.opaque}; }
     Formats formats() const;

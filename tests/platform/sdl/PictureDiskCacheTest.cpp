@@ -301,3 +301,45 @@ TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     still.collect(10);
     EXPECT_EQ(still.size(), 1u) << "screenshots and headless runs keep it";
 }
+
+// A large picture made on a worker is not held twice, as pixels and as a texture: once the disk cache holds it
+// the worker lets go of it, and the frame that draws it reads it from there straight into its texture, with the
+// same pixels. Where the cache cannot keep it, its texture is made from the worker's pixels.
+TEST(PictureDiskCache, ALargePictureMadeOnAWorkerIsReadBackNotHeldTwice) {
+    Runtime runtime;
+    const Folder folder("readback");
+    const Folder blocked("readback-blocked");
+    writeBytes(blocked.path, "a file where the folder would be");
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    const Sprite panel = Sprite::make("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='7'>"
+                                               "<rect width='11' height='7' fill='#246'/><circle cx='5' cy='3' r='3' "
+                                               "fill='#fc0'/></svg>", {11, 7});
+    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
+    sdl::SpriteCache still(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    const std::string drawn = pixels(still.get(panel, 1100, 700, 1).texture);
+
+    for (const fs::path& place : {folder.path, blocked.path / "pictures"}) {
+        SCOPED_TRACE(place.string());
+        const bool keeps = place == folder.path;
+        sdl::SpriteCache cache(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+        cache.setLiveDrawing(true);
+        cache.setDiskCache(std::make_shared<sdl::PictureDiskCache>(place));
+        cache.setWaitForMissing(false);
+        EXPECT_FALSE(cache.get(panel, 1100, 700, 1).texture) << "asked of a worker";
+        sdl::SpriteCache::Picture back;
+        std::size_t texturesBefore = 0;
+        for (std::uint64_t frame = 2; frame < 500 && !back.texture; ++frame) {
+            SDL_Delay(10);
+            cache.collect(frame);
+            texturesBefore = cache.size();
+            back = cache.get(panel, 1100, 700, frame);
+        }
+        ASSERT_TRUE(back.texture);
+        EXPECT_FALSE(back.standIn);
+        EXPECT_EQ(pixels(back.texture), drawn);
+        EXPECT_EQ(texturesBefore, keeps ? 0u : 1u)
+            << (keeps ? "no texture made of the worker's pixels: read back" : "made of the worker's pixels");
+    }
+}
