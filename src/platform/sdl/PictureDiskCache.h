@@ -25,7 +25,9 @@ namespace engine::sdl {
 // Safe to use from several threads at once.
 class PictureDiskCache {
 public:
-    static constexpr std::uint64_t defaultBound = 64ull << 20;
+    // Room for the pictures of a few planets and the menu at 1920x1080 (a full-screen picture is 8 MB there):
+    // a folder that holds less lets go of pictures a single session shows again.
+    static constexpr std::uint64_t defaultBound = 256ull << 20;
 
     // What a picture is made from. `rasteriser` names the code that made it (its libraries' versions and the
     // game's own steps after them): another one may make other pixels.
