@@ -30,6 +30,8 @@ constexpr double pressedLookSeconds = 0.1;
 // Caches are trimmed every few seconds of frames, of what has not been drawn for ten seconds.
 constexpr std::uint64_t trimEvery = 120;
 constexpr std::uint64_t keepUnused = 600;
+// In a live window, labels not drawn in the frame before are kept up to this many bytes, those drawn latest.
+constexpr std::size_t unusedLabelBytes = 1u << 20;
 // A pathological emission rate must not stall a frame.
 constexpr int maxParticlesPerEffect = 2000;
 // Labels larger than this are drawn at this size; wider boxes than this do not wrap their text.
@@ -236,6 +238,7 @@ void SceneRenderer::render(const Runtime& runtime) {
     view_ = view();
     sprites_.setScreenSide(std::max(view_.pixelWidth, view_.pixelHeight));
     sprites_.collect(frame_);
+    if (live_) labels_.letGoOfUnused(frame_ - 1, unusedLabelBytes);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     const Camera* camera = nullptr;
@@ -258,6 +261,8 @@ void SceneRenderer::render(const Runtime& runtime) {
         sprites_.beginScene(frame_);
         prepareScene(runtime, hasWorld ? &world : nullptr);
         sprites_.endScenesBefore();
+        // Likewise the earlier scene's labels: the new scene's are made as it draws them.
+        if (live_) labels_.trim(frame_);
     }
     sprites_.setWaitForMissing(frame_ == sceneStart_);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -58,6 +59,28 @@ TextCache::Label TextCache::get(std::string_view text, const Style& style, std::
 
 void TextCache::trim(std::uint64_t frame) {
     std::erase_if(entries_, [frame](const auto& e) { return e.second.lastUsed < frame; });
+}
+
+void TextCache::letGoOfUnused(std::uint64_t frame, std::size_t bytes) {
+    std::vector<const Entry*> unused;
+    std::size_t total = 0;
+    for (const auto& [key, entry] : entries_)
+        if (entry.lastUsed < frame) {
+            unused.push_back(&entry);
+            total += entry.bytes();
+        }
+    if (total <= bytes) return;
+    std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) { return a->lastUsed > b->lastUsed; });
+    std::size_t kept = 0;
+    std::uint64_t drawnBy = 0;
+    for (const Entry* e : unused) {
+        kept += e->bytes();
+        if (kept > bytes) {
+            drawnBy = e->lastUsed;
+            break;
+        }
+    }
+    std::erase_if(entries_, [drawnBy](const auto& e) { return e.second.lastUsed <= drawnBy; });
 }
 
 TextCache::Entry TextCache::render(const std::string& text, const Style& style) const {

@@ -40,6 +40,9 @@ public:
     Label get(std::string_view text, const Style& style, std::uint64_t frame);
     // Lets go of labels last drawn before `frame`.
     void trim(std::uint64_t frame);
+    // Of the labels last drawn before `frame`, keeps those drawn latest, up to `bytes` of them, and lets go of the
+    // rest: a count running up makes a label a frame, each shown once.
+    void letGoOfUnused(std::uint64_t frame, std::size_t bytes);
     std::size_t size() const { return entries_.size(); }
     // Labels made from now on are streaming textures, whose pixels can be read to draw them without SDL.
     void setStreaming(bool streaming) { streaming_ = streaming; }
@@ -51,6 +54,7 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        std::size_t bytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
     };
 
     Entry render(const std::string& text, const Style& style) const;

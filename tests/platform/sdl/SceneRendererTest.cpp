@@ -3,6 +3,8 @@
 #include "platform/engine/ParticleEffect.h"
 #include "platform/engine/Runtime.h"
 #include "platform/sdl/DesktopShell.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -318,5 +320,41 @@ TEST(SceneRendering, WhatAFullScreenPictureCovers) {
         else
             expectSpots(shot, {{"the world shows through", 1000, 200, Rgba{128, 0, 127}},
                                {"the element shows through", 200, 520, Rgba{128, 127, 0}}});
+    }
+}
+
+// A live window lets go of the earlier scene's labels once the next scene starts, as it does of its pictures;
+// a screenshot's drawing keeps them for a while, as ever.
+TEST(SceneRendering, ANewSceneInALiveWindowLetsGoOfTheEarlierScenesLabels) {
+    sdl::SdlLibraries libraries;
+    sdl::Fonts fonts;
+    std::string error;
+    ASSERT_TRUE(libraries.start(false, error)) << error;
+    ASSERT_TRUE(fonts.open(error)) << error;
+    for (const bool live : {true, false}) {
+        SCOPED_TRACE(live ? "live" : "screenshots");
+        Runtime runtime;
+        const auto labelled = [&runtime](std::string words) {
+            return [&runtime, words] {
+                camera(runtime);
+                element(runtime, "label", canvas(runtime), {960, 540}, {800, 120}).add<ui::Text>().text = words;
+            };
+        };
+        runtime.registerScene("win", labelled("Victory"));
+        runtime.registerScene("map", labelled("Planet 2"));
+        sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888));
+        sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        sdl::SceneRenderer painter(*renderer, fonts);
+        painter.setLiveDrawing(live);
+        // A scene asked for is built at the end of a frame, and drawn in the next.
+        const auto show = [&](const char* scene) {
+            runtime.loadScene(scene);
+            for (int i = 0; i < 2; ++i) runtime.frame(1.0 / 60, [&] { painter.render(runtime); });
+        };
+        show("win");
+        EXPECT_EQ(painter.cachedTextures(), 1u);
+        show("map");
+        EXPECT_EQ(painter.cachedTextures(), live ? 1u : 2u);
     }
 }
