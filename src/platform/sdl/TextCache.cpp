@@ -49,11 +49,14 @@ TextCache::TextCache(SDL_Renderer& renderer, const Fonts& fonts) : renderer_(&re
 TextCache::Label TextCache::get(std::string_view text, const Style& style, std::uint64_t frame) {
     text = drawable(text);
     if (text.empty() || style.pixelSize < 1) return {};
-    Key key{std::string(text), style.pixelSize, packed(style.color), style.bold, style.outline, std::max(style.wrapWidth, 0),
+    // The label's opacity is its texture's, set at each draw: a label fading in or out is one texture.
+    const Color opaque{style.color.r, style.color.g, style.color.b, 1};
+    Key key{std::string(text), style.pixelSize, packed(opaque), style.bold, style.outline, std::max(style.wrapWidth, 0),
             static_cast<int>(style.align)};
     auto it = entries_.find(key);
     if (it == entries_.end()) it = entries_.emplace(std::move(key), render(std::string(text), style)).first;
     it->second.lastUsed = frame;
+    if (SDL_Texture* texture = it->second.texture.get()) SDL_SetTextureAlphaMod(texture, channel(style.color.a));
     return {it->second.texture.get(), it->second.width, it->second.height};
 }
 

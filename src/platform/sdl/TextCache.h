@@ -41,7 +41,7 @@ public:
     // Lets go of labels last drawn before `frame`.
     void trim(std::uint64_t frame);
     // Of the labels last drawn before `frame`, keeps those drawn latest, up to `bytes` of them, and lets go of the
-    // rest: a count running up makes a label a frame, each shown once.
+    // rest: a battle's rising hit numbers fade in eight looks, each a label of its own that is shown once.
     void letGoOfUnused(std::uint64_t frame, std::size_t bytes);
     std::size_t size() const { return entries_.size(); }
     // Labels made from now on are streaming textures, whose pixels can be read to draw them without SDL.

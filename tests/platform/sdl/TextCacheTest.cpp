@@ -6,12 +6,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace engine;
 
-// A count running up makes a label a frame, each shown once: of the labels not drawn since a frame, only those
-// drawn latest are kept, up to the bytes given; the rest are made again if they come back.
+// Labels shown once each (a battle's hit numbers, fading): of the labels not drawn since a frame, only those drawn
+// latest are kept, up to the bytes given; the rest are made again if they come back.
 TEST(TextCache, KeepsOnlyTheLatestOfTheLabelsNoLongerDrawn) {
     sdl::SdlLibraries libraries;
     sdl::Fonts fonts;
@@ -37,4 +38,32 @@ TEST(TextCache, KeepsOnlyTheLatestOfTheLabelsNoLongerDrawn) {
     EXPECT_EQ(labels.size(), 11u) << "one let go is made again";
     labels.letGoOfUnused(102, 0);
     EXPECT_EQ(labels.size(), 2u) << "what the latest frame drew stays";
+}
+
+// A label fading in or out (a hit number rising, a panel coming in) is one texture at every opacity, drawn at the
+// opacity asked for last.
+TEST(TextCache, ALabelFadingIsOneTexture) {
+    sdl::SdlLibraries libraries;
+    sdl::Fonts fonts;
+    std::string error;
+    ASSERT_TRUE(libraries.start(false, error)) << error;
+    ASSERT_TRUE(fonts.open(error)) << error;
+    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    sdl::TextCache labels(*renderer, fonts);
+    SDL_Texture* first = nullptr;
+    for (int step = 8; step > 0; --step) {
+        const sdl::TextCache::Style style{.pixelSize = 40, .color = {1, 0.5f, 0, static_cast<float>(step) / 8}};
+        SDL_Texture* texture = labels.get("-12", style, static_cast<std::uint64_t>(9 - step)).texture;
+        ASSERT_TRUE(texture);
+        if (!first) first = texture;
+        EXPECT_EQ(texture, first) << step;
+        Uint8 alpha = 0;
+        SDL_GetTextureAlphaMod(texture, &alpha);
+        EXPECT_EQ(alpha, static_cast<Uint8>(std::lround(255.0 * step / 8))) << step;
+    }
+    EXPECT_EQ(labels.size(), 1u);
+    labels.get("-12", {.pixelSize = 40, .color = {1, 1, 1, 1}}, 9);
+    EXPECT_EQ(labels.size(), 2u) << "another colour is another label";
 }
