@@ -59,14 +59,28 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
     return true;
 }
 
-// The texture drawn over the whole of a black target: the pixels it shows.
-std::string drawnOver(SDL_Renderer& renderer, const SDL_Surface& target, SDL_Texture* texture) {
-    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-    SDL_RenderClear(&renderer);
-    SDL_RenderCopy(&renderer, texture, nullptr, nullptr);
-    SDL_RenderFlush(&renderer);
-    const auto* p = static_cast<const char*>(target.pixels);
-    return std::string(p, p + target.pitch * target.h);
+// A small target of the software renderer, in the window's layout.
+struct SoftwareTarget {
+    sdl::SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888)};
+    sdl::RendererPtr drawer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+
+    SDL_Renderer& renderer() const { return *drawer; }
+    // The texture drawn over the whole of the target, cleared to black: the pixels it shows.
+    std::string pixels(SDL_Texture* texture) const {
+        SDL_SetRenderDrawColor(drawer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(drawer.get());
+        SDL_RenderCopy(drawer.get(), texture, nullptr, nullptr);
+        SDL_RenderFlush(drawer.get());
+        const auto* p = static_cast<const char*>(surface->pixels);
+        return std::string(p, p + surface->pitch * surface->h);
+    }
+};
+
+// A panel's art, opaque; the tests draw it large (1100×700).
+Sprite panelArt() {
+    return Sprite::make("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='7'>"
+                                 "<rect width='11' height='7' fill='#246'/><circle cx='5' cy='3' r='3' "
+                                 "fill='#fc0'/></svg>", {11, 7});
 }
 
 std::string bytesOf(const fs::path& file) {
@@ -211,14 +225,12 @@ TEST(PictureDiskCache, StaysBoundedAndSurvivesAFolderItCannotWrite) {
 TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
     Runtime runtime;
     const Folder folder("sprites");
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.drawer) << SDL_GetError();
     const Sprite ring = Sprite::make("ring", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
                                              "<circle cx='5' cy='5' r='4' fill='#fff'/></svg>", {1, 1});
-    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
     const auto start = [&] {
-        auto cache = std::make_unique<sdl::SpriteCache>(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+        auto cache = std::make_unique<sdl::SpriteCache>(target.renderer(), true, std::nullopt, SDL_PIXELFORMAT_RGB888);
         cache->setLiveDrawing(true);
         cache->setDiskCache(std::make_shared<sdl::PictureDiskCache>(folder.path));
         return cache;
@@ -226,21 +238,21 @@ TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
     std::string drawn;
     {
         const auto first = start();
-        drawn = pixels(first->get(ring, 30, 30, 1).texture);
+        drawn = target.pixels(first->get(ring, 30, 30, 1).texture);
     }
     std::vector<fs::path> files;
     for (const auto& f : fs::directory_iterator(folder.path)) files.push_back(f.path());
     ASSERT_EQ(files.size(), 1u) << "the first start kept its picture";
     {
         const auto second = start();
-        EXPECT_EQ(pixels(second->get(ring, 30, 30, 1).texture), drawn);
+        EXPECT_EQ(target.pixels(second->get(ring, 30, 30, 1).texture), drawn);
     }
     writeBytes(files[0], bytesOf(files[0]).substr(0, 100));
     {
         const auto third = start();
         const auto picture = third->get(ring, 30, 30, 1);
         EXPECT_FALSE(picture.standIn);
-        EXPECT_EQ(pixels(picture.texture), drawn);
+        EXPECT_EQ(target.pixels(picture.texture), drawn);
         EXPECT_EQ(runtime.log().count("picture cache: ignoring"), 1);
     }
 }
@@ -252,18 +264,14 @@ TEST(PictureDiskCache, ASpriteCacheReadsWhatAnEarlierStartKept) {
 TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     Runtime runtime;
     const Folder folder("large");
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite panel = Sprite::make("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='7'>"
-                                               "<rect width='11' height='7' fill='#246'/><circle cx='5' cy='3' r='3' "
-                                               "fill='#fc0'/></svg>", {11, 7});
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.drawer) << SDL_GetError();
+    const Sprite panel = panelArt();
     const Sprite dot = Sprite::make("dot", testscene::solidSvg("#0088ff", 10, 10), {1, 1});
-    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
-    sdl::SpriteCache cache(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    sdl::SpriteCache cache(target.renderer(), true, std::nullopt, SDL_PIXELFORMAT_RGB888);
     cache.setLiveDrawing(true);
     cache.setDiskCache(std::make_shared<sdl::PictureDiskCache>(folder.path));
-    const std::string drawn = pixels(cache.get(panel, 1100, 700, 1).texture);
+    const std::string drawn = target.pixels(cache.get(panel, 1100, 700, 1).texture);
     cache.get(dot, 40, 40, 1);
     cache.setWaitForMissing(false);
     cache.collect(2);
@@ -274,7 +282,7 @@ TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     const auto back = cache.get(panel, 1100, 700, 3);
     ASSERT_TRUE(back.texture) << "it comes back in the frame that draws it";
     EXPECT_TRUE(back.opaque);
-    EXPECT_EQ(pixels(back.texture), drawn);
+    EXPECT_EQ(target.pixels(back.texture), drawn);
 
     std::vector<fs::path> files;
     for (const auto& f : fs::directory_iterator(folder.path))
@@ -287,7 +295,7 @@ TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     const auto again = cache.get(panel, 1100, 700, 5);
     ASSERT_TRUE(again.texture);
     EXPECT_FALSE(again.standIn);
-    EXPECT_EQ(pixels(again.texture), drawn);
+    EXPECT_EQ(target.pixels(again.texture), drawn);
     EXPECT_EQ(runtime.log().count("picture cache: ignoring"), 1);
 
     cache.beginScene(6);
@@ -296,7 +304,7 @@ TEST(PictureDiskCache, ALargePictureIsHeldWhileDrawnAndReadBackAtOnce) {
     EXPECT_TRUE(cache.get(panel, 1100, 700, 9).texture) << "one a template names (a foe, an effect) stays";
     EXPECT_EQ(cache.size(), 2u);
 
-    sdl::SpriteCache still(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    sdl::SpriteCache still(target.renderer(), true, std::nullopt, SDL_PIXELFORMAT_RGB888);
     still.get(panel, 1100, 700, 1);
     still.collect(10);
     EXPECT_EQ(still.size(), 1u) << "screenshots and headless runs keep it";
@@ -310,20 +318,16 @@ TEST(PictureDiskCache, ALargePictureMadeOnAWorkerIsReadBackNotHeldTwice) {
     const Folder folder("readback");
     const Folder blocked("readback-blocked");
     writeBytes(blocked.path, "a file where the folder would be");
-    sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGB888));
-    sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    const Sprite panel = Sprite::make("panel", "<svg xmlns='http://www.w3.org/2000/svg' width='11' height='7'>"
-                                               "<rect width='11' height='7' fill='#246'/><circle cx='5' cy='3' r='3' "
-                                               "fill='#fc0'/></svg>", {11, 7});
-    const auto pixels = [&](SDL_Texture* texture) { return drawnOver(*renderer, *target, texture); };
-    sdl::SpriteCache still(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
-    const std::string drawn = pixels(still.get(panel, 1100, 700, 1).texture);
+    const SoftwareTarget target;
+    ASSERT_TRUE(target.drawer) << SDL_GetError();
+    const Sprite panel = panelArt();
+    sdl::SpriteCache still(target.renderer(), true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+    const std::string drawn = target.pixels(still.get(panel, 1100, 700, 1).texture);
 
     for (const fs::path& place : {folder.path, blocked.path / "pictures"}) {
         SCOPED_TRACE(place.string());
         const bool keeps = place == folder.path;
-        sdl::SpriteCache cache(*renderer, true, std::nullopt, SDL_PIXELFORMAT_RGB888);
+        sdl::SpriteCache cache(target.renderer(), true, std::nullopt, SDL_PIXELFORMAT_RGB888);
         cache.setLiveDrawing(true);
         cache.setDiskCache(std::make_shared<sdl::PictureDiskCache>(place));
         cache.setWaitForMissing(false);
@@ -338,7 +342,7 @@ TEST(PictureDiskCache, ALargePictureMadeOnAWorkerIsReadBackNotHeldTwice) {
         }
         ASSERT_TRUE(back.texture);
         EXPECT_FALSE(back.standIn);
-        EXPECT_EQ(pixels(back.texture), drawn);
+        EXPECT_EQ(target.pixels(back.texture), drawn);
         EXPECT_EQ(texturesBefore, keeps ? 0u : 1u)
             << (keeps ? "no texture made of the worker's pixels: read back" : "made of the worker's pixels");
     }
