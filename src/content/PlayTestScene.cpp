@@ -185,8 +185,6 @@ void addOpening(engine::Runtime& runtime, const ArtLibrary& art, GamePlayUIManan
 
 // ---- the heads-up display
 
-constexpr Vec2 centre = ui::anchor::centre;
-
 // The top band, above the field's highest lane: the hero's portrait and bars at the left, the coins and the
 // seconds at the right (clear of the corner, where the pause button goes), the boss's bar below them.
 constexpr float rowHeight = 60;

@@ -24,8 +24,6 @@ using engine::Vec2;
 using game::ShopManager;
 namespace ui = engine::ui;
 
-constexpr Vec2 centre{0.5f, 0.5f};
-
 SceneObject& element(SceneObject& parent, std::string name, Vec2 at, Vec2 size) {
     return ui::UiKit().element(parent, {.name = std::move(name), .at = at, .size = size});
 }

@@ -46,6 +46,8 @@ TEST(ClipWriter, FilesReadBackAtTheirLength) {
         ASSERT_TRUE(back.clip) << back.error;
         EXPECT_EQ(back.clip->sampleRate, 44100);
         ASSERT_EQ(back.clip->samples().size(), pcm.size());
-        if (n >= 4096) EXPECT_NEAR(rms(back.clip->samples()), rms(pcm), 0.01 * rms(pcm));
+        if (n >= 4096) {
+            EXPECT_NEAR(rms(back.clip->samples()), rms(pcm), 0.01 * rms(pcm));
+        }
     }
 }
