@@ -65,14 +65,14 @@ void TextCache::trim(std::uint64_t frame) {
 }
 
 void TextCache::letGoOfUnused(std::uint64_t frame, std::size_t bytes) {
-    std::vector<const Entry*> unused;
+    // Asked every frame of a live window, and nearly always under the bound: only a sum then.
     std::size_t total = 0;
     for (const auto& [key, entry] : entries_)
-        if (entry.lastUsed < frame) {
-            unused.push_back(&entry);
-            total += entry.bytes();
-        }
+        if (entry.lastUsed < frame) total += entry.bytes();
     if (total <= bytes) return;
+    std::vector<const Entry*> unused;
+    for (const auto& [key, entry] : entries_)
+        if (entry.lastUsed < frame) unused.push_back(&entry);
     std::sort(unused.begin(), unused.end(), [](const Entry* a, const Entry* b) { return a->lastUsed > b->lastUsed; });
     std::size_t kept = 0;
     std::uint64_t drawnBy = 0;
@@ -130,8 +130,7 @@ TextCache::Entry TextCache::render(const std::string& text, const Style& style) 
     }
     if (!entry.texture) entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, result.get()));
     if (!entry.texture) return {};
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(entry.texture.get(), channel(style.color.a));
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);   // its opacity is set as it is drawn (get)
     entry.width = result->w;
     entry.height = result->h;
     return entry;
